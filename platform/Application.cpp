@@ -1,0 +1,144 @@
+#include "Application.h"
+
+#include <unistd.h>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Forms.h"
+#include "Printers.h"
+#include "SystemPrinter.h"
+
+TApplication* Application = nullptr;
+
+TApplication::~TApplication() {
+  DestroyForms();
+}
+
+void TApplication::Initialize() {
+  terminated_ = false;
+  exitCode_ = 0;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  if (mainForm_ == nullptr) {
+    mainForm_ = form.get();
+  }
+  forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr || terminated_) {
+    return;
+  }
+  mainForm_->SetVisible(true);
+  exitCode_ = QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  if (Printer()->Printing()) {
+    Printer()->Abort();
+  }
+  ShowError(error.what());
+}
+
+void TApplication::ShowError(const std::string& message) {
+  if (errorSink_) {
+    errorSink_(message);
+    return;
+  }
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr && mainForm_ != nullptr) {
+    parent = mainForm_->Widget();
+  }
+  QMessageBox::critical(parent, QStringLiteral("Korvane"), QString::fromStdString(message));
+}
+
+void TApplication::DestroyForms() {
+  // Later forms first, the main window last.
+  while (!forms_.empty()) {
+    forms_.pop_back();
+  }
+  mainForm_ = nullptr;
+}
+
+namespace {
+
+bool g_starting = false;
+
+// While the Qt application starts, a failure to reach the display is fatal in Qt: turn it into
+// one plain line and exit code 1, not a crash.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg || (g_starting && message.contains(QLatin1String("could not connect")))) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "korvane: cannot open a graphical display (%s)\n",
+                   qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+      std::fflush(stderr);
+      _exit(1);
+    }
+    return;
+  }
+  if (g_starting) {
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::string(platform).rfind("xcb", 0) != 0 &&
+      std::string(platform).rfind("wayland", 0) != 0) {
+    return true;  // offscreen, minimal, vnc ...
+  }
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+struct TPlatformSession::Impl {
+  std::unique_ptr<QApplication> app;
+  std::unique_ptr<TSystemPrinter> printer;
+};
+
+TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "korvane: no graphical display is available (DISPLAY is not set)\n");
+    return;
+  }
+  QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+  g_starting = true;
+  impl_->app = std::make_unique<QApplication>(argc, argv);
+  g_starting = false;
+  qInstallMessageHandler(previous);
+  QCoreApplication::setApplicationName(QStringLiteral("korvane"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  impl_->printer = std::make_unique<TSystemPrinter>();
+  Application = new TApplication();
+  ok_ = true;
+}
+
+TPlatformSession::~TPlatformSession() {
+  if (Printer()->Printing()) {
+    Printer()->Abort();
+  }
+  delete Application;
+  Application = nullptr;
+  impl_->printer.reset();
+  impl_->app.reset();
+}

@@ -1,0 +1,276 @@
+#include "Controls.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cassert>
+
+#include "Application.h"
+#include "QtFonts.h"
+
+namespace {
+
+QWidget* ParentWidget(TWinControl* parent) {
+  return parent ? parent->Widget() : nullptr;
+}
+
+QColor ToQColor(TColor color) {
+  switch (color) {
+    case clBlack:
+      return Qt::black;
+    case clGray:
+      return QColor(0x80, 0x80, 0x80);
+    case clWindowText:
+      break;
+  }
+  return QPalette().color(QPalette::WindowText);
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
+    : name_(std::move(name)), parent_(parent), widget_(widget) {
+  assert(widget_ != nullptr);
+  widget_->setObjectName(FromUtf8(name_));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+}
+
+int TControl::Left() const {
+  return widget_->x();
+}
+int TControl::Top() const {
+  return widget_->y();
+}
+int TControl::Width() const {
+  return widget_->width();
+}
+int TControl::Height() const {
+  return widget_->height();
+}
+
+bool TControl::Visible() const {
+  return !widget_->isHidden();
+}
+
+void TControl::SetVisible(bool visible) {
+  widget_->setVisible(visible);
+}
+
+void TControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  ApplyHint();
+}
+
+void TControl::SetShowHint(bool show) {
+  showHint_ = show;
+  ApplyHint();
+}
+
+void TControl::ApplyHint() {
+  widget_->setToolTip(showHint_ ? FromUtf8(hint_) : QString());
+}
+
+void TControl::SetTabOrder(int order) {
+  tabOrder_ = order;
+}
+
+void TControl::SetFont(const TFontSpec& font) {
+  font_ = font;
+  ownFont_ = true;
+  widget_->setFont(ScreenFont(font.Name, font.Height));
+  QPalette palette = widget_->palette();
+  const QColor color = ToQColor(font.Color);
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::ButtonText, color);
+  palette.setColor(QPalette::Text, color);
+  widget_->setPalette(palette);
+  FontChanged();
+}
+
+const TFontSpec& TControl::Font() const {
+  static const TFontSpec kDefault;
+  if (ownFont_ || parent_ == nullptr) {
+    return ownFont_ ? font_ : kDefault;
+  }
+  return parent_->Font();
+}
+
+void TControl::Fire(const TNotifyEvent& event) {
+  if (!event) {
+    return;
+  }
+  try {
+    event(this);
+  } catch (const std::exception& error) {
+    Application->HandleException(error);
+  }
+}
+
+namespace {
+
+void CollectTabChain(const TWinControl& container, std::vector<QWidget*>& chain) {
+  std::vector<TControl*> ordered;
+  for (const auto& child : container.Children()) {
+    if (child->TabOrder() >= 0) {
+      ordered.push_back(child.get());
+    }
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (TControl* control : ordered) {
+    if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+      CollectTabChain(*inner, chain);
+    } else if (control->Widget()->focusPolicy() & Qt::TabFocus) {
+      chain.push_back(control->Widget());
+    }
+  }
+}
+
+}  // namespace
+
+void TWinControl::ApplyTabOrder() {
+  std::vector<QWidget*> chain;
+  CollectTabChain(*this, chain);
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
+  }
+}
+
+TButton::TButton(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new QPushButton(ParentWidget(parent))) {
+  auto* button = static_cast<QPushButton*>(Widget());
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Fire(OnClick); });
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  static_cast<QPushButton*>(Widget())->setText(FromUtf8(caption));
+}
+
+std::string TButton::Caption() const {
+  return static_cast<QPushButton*>(Widget())->text().toStdString();
+}
+
+void TButton::Click() {
+  static_cast<QPushButton*>(Widget())->click();
+}
+
+TLabel::TLabel(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new QLabel(ParentWidget(parent))) {
+  auto* label = static_cast<QLabel*>(Widget());
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  auto* label = static_cast<QLabel*>(Widget());
+  label->setText(FromUtf8(caption));
+  FontChanged();
+}
+
+std::string TLabel::Caption() const {
+  return static_cast<QLabel*>(Widget())->text().toStdString();
+}
+
+void TLabel::FontChanged() {
+  auto* label = static_cast<QLabel*>(Widget());
+  label->resize(label->sizeHint());
+}
+
+TEdit::TEdit(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new QLineEdit(ParentWidget(parent))) {}
+
+void TEdit::SetText(const std::string& text) {
+  static_cast<QLineEdit*>(Widget())->setText(FromUtf8(text));
+}
+
+std::string TEdit::Text() const {
+  return static_cast<QLineEdit*>(Widget())->text().toStdString();
+}
+
+void TEdit::SetEnabled(bool enabled) {
+  Widget()->setEnabled(enabled);
+  Widget()->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TEdit::Enabled() const {
+  return Widget()->isEnabled();
+}
+
+TPanel::TPanel(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), new QFrame(ParentWidget(parent))) {
+  auto* frame = static_cast<QFrame*>(Widget());
+  frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  frame->setLineWidth(1);
+}
+
+TRadioButton::TRadioButton(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new QRadioButton(ParentWidget(parent))) {}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+  static_cast<QRadioButton*>(Widget())->setText(FromUtf8(caption));
+}
+
+std::string TRadioButton::Caption() const {
+  return static_cast<QRadioButton*>(Widget())->text().toStdString();
+}
+
+bool TRadioButton::Checked() const {
+  return static_cast<QRadioButton*>(Widget())->isChecked();
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  static_cast<QRadioButton*>(Widget())->setChecked(checked);
+}
+
+TScrollBar::TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind)
+    : TControl(parent, std::move(name),
+               new QScrollBar(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical,
+                              ParentWidget(parent))),
+      kind_(kind) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  bar->setTracking(true);
+  bar->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int) {
+    if (!designing_) {
+      Fire(OnChange);
+    }
+  });
+}
+
+void TScrollBar::SetParams(int min, int max, int position) {
+  auto* bar = static_cast<QScrollBar*>(Widget());
+  designing_ = true;
+  bar->setRange(min, max);
+  bar->setValue(position);
+  designing_ = false;
+}
+
+int TScrollBar::Min() const {
+  return static_cast<QScrollBar*>(Widget())->minimum();
+}
+int TScrollBar::Max() const {
+  return static_cast<QScrollBar*>(Widget())->maximum();
+}
+int TScrollBar::Position() const {
+  return static_cast<QScrollBar*>(Widget())->value();
+}
+
+void TScrollBar::SetPosition(int position) {
+  static_cast<QScrollBar*>(Widget())->setValue(position);
+}

@@ -1,0 +1,112 @@
+#include "Forms.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QWidget>
+
+#include "Application.h"
+
+namespace {
+
+// The window's frame as designed: outer size minus client size (sizeable border and caption).
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+
+std::function<void(TForm*, bool)>& VisibilityObserver() {
+  static std::function<void(TForm*, bool)> observer;
+  return observer;
+}
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* form) : form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    // Closing is the form's decision: its handler, or the default below, hides it.
+    event->ignore();
+    form_->RequestClose();
+  }
+
+ private:
+  TForm* form_;
+};
+
+}  // namespace
+
+TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name), new FormWidget(this)) {
+  Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+  SetFont(TFontSpec{});
+}
+
+TForm::~TForm() {
+  // The Qt widgets go first, so that no signal reaches a control being destroyed.
+  delete Widget();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  Widget()->setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string TForm::Caption() const {
+  return Widget()->windowTitle().toStdString();
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+  borderIcons_ = icons;
+  Qt::WindowFlags flags = Qt::Window;
+  if (!(icons & biSystemMenu)) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons & biMinimize) {
+      flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (icons & biMaximize) {
+      flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  Widget()->setWindowFlags(flags);
+}
+
+void TForm::SetFormBounds(int left, int top, int width, int height) {
+  Widget()->move(left, top);
+  Widget()->resize(width - kFrameWidth, height - kFrameHeight);
+}
+
+void TForm::SetIcon(const std::string& resourceName) {
+  const QString path = resourceName == "ALTICON" ? QStringLiteral(":/icons/altitude.png")
+                                                 : QStringLiteral(":/icons/korvane.png");
+  Widget()->setWindowIcon(QIcon(path));
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) {
+    return;
+  }
+  if (visible && !tabOrderApplied_) {
+    ApplyTabOrder();
+    tabOrderApplied_ = true;
+  }
+  TControl::SetVisible(visible);
+  NotifyVisibility(this, visible);
+}
+
+void TForm::RequestClose() {
+  if (OnClose) {
+    Fire(OnClose);
+    return;
+  }
+  if (Application != nullptr && Application->MainForm() == this) {
+    Application->Terminate();
+  }
+  SetVisible(false);
+}
+
+void TForm::SetVisibilityObserver(std::function<void(TForm*, bool)> observer) {
+  VisibilityObserver() = std::move(observer);
+}
+
+void TForm::NotifyVisibility(TForm* form, bool visible) {
+  if (VisibilityObserver()) {
+    VisibilityObserver()(form, visible);
+  }
+}

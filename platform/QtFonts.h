@@ -1,0 +1,12 @@
+#pragma once
+// Internal to the platform: the faces the program names, mapped to installed ones.
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+// "MS Sans Serif" and "Times New Roman" do not exist here: metric-compatible faces stand in.
+QString MapFace(const std::string& face);
+// A screen font of a control: a negative height is the character height in pixels,
+// a positive one the cell height.
+QFont ScreenFont(const std::string& face, int height);

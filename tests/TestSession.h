@@ -1,0 +1,28 @@
+#pragma once
+// The program's four windows on the offscreen platform, with print jobs recorded and the print
+// dialog answered by a script.
+
+#include <string>
+#include <vector>
+
+#include "RecordingSurface.h"
+
+class TestSession {
+ public:
+  TestSession();
+  ~TestSession();
+  TestSession(const TestSession&) = delete;
+  TestSession& operator=(const TestSession&) = delete;
+
+  TRecordingTarget& Recording() { return recording_; }
+  // Every print dialog from now on: confirmed with these copies and collation, or cancelled.
+  void AnswerDialog(int copies, bool collate);
+  void CancelDialog();
+  int DialogRuns() const { return dialogRuns_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+ private:
+  TRecordingTarget recording_;
+  std::vector<std::string> errors_;
+  int dialogRuns_ = 0;
+};

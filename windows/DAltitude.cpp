@@ -1,0 +1,126 @@
+#include "DAltitude.h"
+
+#include "Application.h"
+#include "DAzimuth.h"
+#include "DCalibrate.h"
+#include "DMain.h"
+#include "Layout.h"
+#include "PrintCommand.h"
+#include "ResolutionPanel.h"
+#include "TenthsToText.h"
+
+TfrmAltitude* frmAltitude = nullptr;
+
+namespace {
+constexpr int kShortestThickStrip = 1200;  // tenths of a millimetre
+}
+
+TfrmAltitude::TfrmAltitude() : TForm("frmAltitude") {
+  SetCaption("Altitude");
+  SetBorderIcons(biMinimize | biMaximize);
+  SetFormBounds(34, 111, 647, 333);
+  SetFont(kWindowFont);
+  SetIcon("ALTICON");
+
+  lblAltitude = PlaceLabel(this, "lblAltitude", 64, 8, 243, 13,
+                           "This prints four linear strips, graduated from 0 to 90. ", kGrayText);
+  const ResolutionPanel panel = MakeResolutionPanel(this, 8, 32);
+  pnlCalibrate = panel.pnlCalibrate;
+  hsbDotsPerInchHor = panel.hsbDotsPerInchHor;
+  lblDpiHor = panel.lblDpiHor;
+  lblDpiHor2 = panel.lblDpiHor2;
+  edtDpiHor = panel.edtDpiHor;
+  lblResolution = panel.lblResolution;
+  vsbDotsPerInchVer = panel.vsbDotsPerInchVer;
+  lblDpiVer = panel.lblDpiVer;
+  lblDpiVer2 = panel.lblDpiVer2;
+  edtDpiVer = panel.edtDpiVer;
+
+  Panel1 = PlacePanel(this, "Panel1", 280, 32, 145, 265, 3);
+  hsbWidth = PlaceScrollBar(Panel1, "hsbWidth", sbHorizontal, 48, 18, 81, 16, 70, 400, 100,
+                            "Move slider to set the width of the strip", 0);
+  lblWidth1 = PlaceLabel(Panel1, "lblWidth1", 52, 40, 31, 13, "Width,");
+  lblWidth2 = PlaceLabel(Panel1, "lblWidth2", 64, 52, 16, 13, "mm");
+  edtWidth = PlaceEdit(Panel1, "edtWidth", 88, 42, 41, 21, "10.0", 2);
+  lblStrip1 = PlaceLabel(Panel1, "lblStrip1", 64, 120, 40, 16, "Size of", kGrayTitle);
+  lblStrip2 = PlaceLabel(Panel1, "lblStrip2", 72, 136, 27, 16, "Strip", kGrayTitle);
+  vsbLength = PlaceScrollBar(Panel1, "vsbLength", sbVertical, 16, 48, 16, 201, 700, 2400, 1710,
+                             "Move the slider to set the length of the strip", 1);
+  lblLength1 = PlaceLabel(Panel1, "lblLength1", 40, 200, 36, 13, "Length,");
+  lblLength2 = PlaceLabel(Panel1, "lblLength2", 40, 212, 16, 13, "mm");
+  edtLength = PlaceEdit(Panel1, "edtLength", 40, 228, 41, 21, "171.0", 3);
+
+  Panel2 = PlacePanel(this, "Panel2", 432, 32, 105, 161, 4);
+  Label1 = PlaceLabel(Panel2, "Label1", 24, 24, 25, 16, "Line", kGrayTitle);
+  Label2 = PlaceLabel(Panel2, "Label2", 24, 40, 62, 16, "Thickness", kGrayTitle);
+  RadioButton1 = PlaceRadioButton(Panel2, "RadioButton1", 24, 64, 65, 17, "All thin",
+                                  "Print all lines thin", 0, false);
+  RadioButton2 = PlaceRadioButton(Panel2, "RadioButton2", 24, 88, 65, 17, "All thick",
+                                  "Print all lines thick", 1, false);
+  RadioButton3 =
+      PlaceRadioButton(Panel2, "RadioButton3", 24, 112, 65, 17, "Graded",
+                       "Most lines thin, but thicker lines every 5 and 10 degrees", 2, true);
+
+  Panel3 = PlacePanel(this, "Panel3", 432, 200, 105, 97, 5);
+  Label3 = PlaceLabel(Panel3, "Label3", 24, 16, 57, 16, "Annotate", kGrayTitle);
+  RadioButton4 = PlaceRadioButton(Panel3, "RadioButton4", 24, 40, 65, 17, "Yes",
+                                  "Add degree numbers", 0, true);
+  RadioButton5 = PlaceRadioButton(Panel3, "RadioButton5", 24, 64, 65, 17, "No",
+                                  "Omit degree numbers", 1, false);
+
+  btnPrint =
+      PlaceButton(this, "btnPrint", 544, 200, 89, 41, "&Print...", "Print altitude strips", 0);
+  btnMainMenu =
+      PlaceButton(this, "btnMainMenu", 544, 256, 91, 41, "&Main Menu", "Return to main menu", 1);
+
+  hsbDotsPerInchHor->OnChange = Handler(this, &TfrmAltitude::hsbDotsPerInchHorChange);
+  vsbDotsPerInchVer->OnChange = Handler(this, &TfrmAltitude::vsbDotsPerInchVerChange);
+  hsbWidth->OnChange = Handler(this, &TfrmAltitude::hsbWidthChange);
+  vsbLength->OnChange = Handler(this, &TfrmAltitude::vsbLengthChange);
+  btnPrint->OnClick = Handler(this, &TfrmAltitude::btnPrintClick);
+  btnMainMenu->OnClick = Handler(this, &TfrmAltitude::btnMainMenuClick);
+  // Closed by the window system anyway: go back to the menu, as the button does.
+  OnClose = Handler(this, &TfrmAltitude::btnMainMenuClick);
+}
+
+void TfrmAltitude::hsbDotsPerInchHorChange(TObject*) {
+  edtDpiHor->SetText(TenthsToText(hsbDotsPerInchHor->Position()));
+}
+
+void TfrmAltitude::vsbDotsPerInchVerChange(TObject*) {
+  edtDpiVer->SetText(TenthsToText(vsbDotsPerInchVer->Position()));
+}
+
+void TfrmAltitude::hsbWidthChange(TObject*) {
+  edtWidth->SetText(TenthsToText(hsbWidth->Position()));
+}
+
+void TfrmAltitude::vsbLengthChange(TObject*) {
+  edtLength->SetText(TenthsToText(vsbLength->Position()));
+  // "All thick" is offered only for strips of 120.0 mm and longer.
+  if (vsbLength->Position() < kShortestThickStrip && RadioButton2->Checked()) {
+    RadioButton3->SetChecked(true);
+  }
+  RadioButton2->SetVisible(false);
+  if (vsbLength->Position() >= kShortestThickStrip) {
+    RadioButton2->SetVisible(true);
+  }
+}
+
+void TfrmAltitude::btnMainMenuClick(TObject*) {
+  frmCalibrate->vsbDotsPerInchVer->SetPosition(vsbDotsPerInchVer->Position());
+  frmAzimuth->vsbDotsPerInchVer->SetPosition(vsbDotsPerInchVer->Position());
+  frmCalibrate->hsbDotsPerInchHor->SetPosition(hsbDotsPerInchHor->Position());
+  frmAzimuth->hsbDotsPerInchHor->SetPosition(hsbDotsPerInchHor->Position());
+  SetVisible(false);
+  frmMain->SetVisible(true);
+}
+
+void TfrmAltitude::btnPrintClick(TObject*) {
+  // Copies are separate jobs; collation does not apply to a one-page sheet.
+  RunPrintCommand([this](int copies, bool) {
+    for (int copy = 0; copy < copies && !Application->Terminated(); ++copy) {
+      PrintAltitudeStrips();
+    }
+  });
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The altitude window: resolution pair, strip size, line thickness, annotation.
+
+#include "Controls.h"
+#include "Forms.h"
+
+class TfrmAltitude : public TForm {
+ public:
+  TfrmAltitude();
+
+  TLabel* lblAltitude;
+  TPanel* pnlCalibrate;
+  TScrollBar* hsbDotsPerInchHor;
+  TLabel* lblDpiHor;
+  TLabel* lblDpiHor2;
+  TEdit* edtDpiHor;
+  TLabel* lblResolution;
+  TScrollBar* vsbDotsPerInchVer;
+  TLabel* lblDpiVer;
+  TLabel* lblDpiVer2;
+  TEdit* edtDpiVer;
+  TPanel* Panel1;
+  TScrollBar* hsbWidth;
+  TLabel* lblWidth1;
+  TLabel* lblWidth2;
+  TEdit* edtWidth;
+  TLabel* lblStrip1;
+  TLabel* lblStrip2;
+  TScrollBar* vsbLength;
+  TLabel* lblLength1;
+  TLabel* lblLength2;
+  TEdit* edtLength;
+  TPanel* Panel2;
+  TLabel* Label1;
+  TLabel* Label2;
+  TRadioButton* RadioButton1;
+  TRadioButton* RadioButton2;
+  TRadioButton* RadioButton3;
+  TPanel* Panel3;
+  TLabel* Label3;
+  TRadioButton* RadioButton4;
+  TRadioButton* RadioButton5;
+  TButton* btnPrint;
+  TButton* btnMainMenu;
+
+  void hsbDotsPerInchHorChange(TObject* Sender);
+  void vsbDotsPerInchVerChange(TObject* Sender);
+  void hsbWidthChange(TObject* Sender);
+  void vsbLengthChange(TObject* Sender);
+  void btnMainMenuClick(TObject* Sender);
+  void btnPrintClick(TObject* Sender);
+
+  // Defined with the sheets: one sheet of four strips as one job, and one graduation's weight.
+  void PrintAltitudeStrips();
+  void SetStripPenWidth(int Degree, int Thin, int Medium, int Thick);
+};
+
+extern TfrmAltitude* frmAltitude;
