@@ -18,6 +18,11 @@ if [ "${#missing[@]}" -gt 0 ]; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DKORVANE_WERROR="${KORVANE_WERROR:-OFF}" > build.log 2>&1 || { cat build.log; exit 1; }
-cmake --build build -j"$(nproc)" 2>&1 | tee -a build.log | grep -E 'error|warning|Error' || true
-test "${PIPESTATUS[0]}" -eq 0
+echo "Building in build/ (log: build.log)"
+if ! cmake -S . -B build -DKORVANE_WERROR="${KORVANE_WERROR:-OFF}" > build.log 2>&1 ||
+   ! cmake --build build -j"$(nproc)" >> build.log 2>&1; then
+  grep -E -A3 'error|Error' build.log | head -60
+  echo "The build failed; see build.log." >&2
+  exit 1
+fi
+grep -E 'warning:' build.log || true
