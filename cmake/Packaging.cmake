@@ -1,0 +1,38 @@
+# The Debian package: `cpack -G DEB` in the build folder makes korvane_<version>_<arch>.deb
+# from the install rules.
+set(KORVANE_MAINTAINER "Tavrin Software <korvane@example.org>" CACHE STRING
+    "Maintainer line of the Debian package: name <e-mail>")
+
+# Values reach CPackConfig.cmake as written here: the ignore patterns keep their backslashes.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvane)
+set(CPACK_PACKAGE_VERSION "${KORVANE_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Tavrin Software")
+set(CPACK_PACKAGE_CONTACT "${KORVANE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print true-size setting circles for a Dobsonian telescope")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Korvane prints, to true physical size on an ordinary printer, the scales"
+  "that an amateur astronomer glues onto an altitude-azimuth (Dobsonian)"
+  "telescope mount: a calibration sheet with a 100 mm square, from which the"
+  "printer's exact resolution is found; a sheet of four altitude strips"
+  "graduated from 0 to 90 degrees; and a large 90-degree protractor over four"
+  "pages, from which the azimuth circle is marked out.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVANE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVANE_HOMEPAGE}")
+# dpkg-shlibdeps finds the Qt and C++ libraries; what is only loaded at run time is named here:
+# the window system plugins, and the faces that stand in for the sheets' fonts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# `make package_source`: the tree without build folders or version control.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
+
+include(CPack)
