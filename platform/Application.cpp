@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +50,10 @@ void TApplication::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void TApplication::QueueCall(std::function<void()> call) {
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(call));
+}
+
 void TApplication::HandleException(const std::exception& error) {
   if (Printer()->Printing()) {
     Printer()->Abort();
@@ -76,24 +83,21 @@ void TApplication::DestroyForms() {
 
 namespace {
 
-bool g_starting = false;
+QString g_displayFailure;  // what the window system said while the Qt application started
 
 // While the Qt application starts, a failure to reach the display is fatal in Qt: turn it into
-// one plain line and exit code 1, not a crash.
+// one plain line and exit code 1, not a crash. Qt's other start-up chatter is not shown.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg || (g_starting && message.contains(QLatin1String("could not connect")))) {
-    if (type == QtFatalMsg) {
-      std::fprintf(stderr, "korvane: cannot open a graphical display (%s)\n",
-                   qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-      std::fflush(stderr);
-      _exit(1);
-    }
-    return;
+  const QString first = message.section(QLatin1Char('\n'), 0, 0);
+  if (type == QtFatalMsg) {
+    const QString reason = g_displayFailure.isEmpty() ? first : g_displayFailure;
+    std::fprintf(stderr, "korvane: cannot open a graphical display (%s)\n", qPrintable(reason));
+    std::fflush(stderr);
+    _exit(1);
   }
-  if (g_starting) {
-    return;
+  if (message.contains(QLatin1String("could not connect"))) {
+    g_displayFailure = first;
   }
-  std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 bool HasDisplay() {
@@ -116,15 +120,22 @@ struct TPlatformSession::Impl {
 
 TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
   if (!HasDisplay()) {
-    std::fprintf(stderr, "korvane: no graphical display is available (DISPLAY is not set)\n");
+    std::fprintf(stderr,
+                 "korvane: no graphical display is available (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set)\n");
     return;
   }
   QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
-  g_starting = true;
   impl_->app = std::make_unique<QApplication>(argc, argv);
-  g_starting = false;
   qInstallMessageHandler(previous);
+  // Qt takes the user's locale for the C library too; numbers are written and read with a
+  // decimal point whatever the language.
+  std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName(QStringLiteral("korvane"));
+  // The classic look, with its grey face and 3D bevels, that the layouts were drawn for.
+  if (QApplication::setStyle(QStringLiteral("Windows")) != nullptr) {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

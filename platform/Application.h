@@ -31,6 +31,9 @@ class TApplication {
   bool Terminated() const { return terminated_; }
   // Handles the pending messages and returns.
   void ProcessMessages();
+  // Runs call from the message loop after the messages already waiting (tests drive the
+  // running program this way).
+  void QueueCall(std::function<void()> call);
 
   TForm* MainForm() const { return mainForm_; }
   int ExitCode() const { return exitCode_; }

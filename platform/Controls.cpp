@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,24 @@ QColor ToQColor(TColor color) {
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+// Keeps its size fitted to its text, also when the font comes from a parent later on.
+class AutoSizeLabel : public QLabel {
+ public:
+  explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  void Fit() { resize(sizeHint()); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+      Fit();
+    }
+  }
+};
 
 }  // namespace
 
@@ -90,14 +109,16 @@ void TControl::SetTabOrder(int order) {
 void TControl::SetFont(const TFontSpec& font) {
   font_ = font;
   ownFont_ = true;
-  widget_->setFont(ScreenFont(font.Name, font.Height));
   QPalette palette = widget_->palette();
   const QColor color = ToQColor(font.Color);
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::ButtonText, color);
-  palette.setColor(QPalette::Text, color);
+  // Only the enabled looks: a disabled control keeps the style's greyed text.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, color);
+    palette.setColor(group, QPalette::ButtonText, color);
+    palette.setColor(group, QPalette::Text, color);
+  }
   widget_->setPalette(palette);
-  FontChanged();
+  widget_->setFont(ScreenFont(font.Name, font.Height));
 }
 
 const TFontSpec& TControl::Font() const {
@@ -141,12 +162,13 @@ void CollectTabChain(const TWinControl& container, std::vector<QWidget*>& chain)
 
 }  // namespace
 
-void TWinControl::ApplyTabOrder() {
+QWidget* TWinControl::ApplyTabOrder() {
   std::vector<QWidget*> chain;
   CollectTabChain(*this, chain);
   for (std::size_t i = 1; i < chain.size(); ++i) {
     QWidget::setTabOrder(chain[i - 1], chain[i]);
   }
+  return chain.empty() ? nullptr : chain.front();
 }
 
 TButton::TButton(TWinControl* parent, std::string name)
@@ -169,25 +191,16 @@ void TButton::Click() {
 }
 
 TLabel::TLabel(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QLabel(ParentWidget(parent))) {
-  auto* label = static_cast<QLabel*>(Widget());
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+    : TControl(parent, std::move(name), new AutoSizeLabel(ParentWidget(parent))) {}
 
 void TLabel::SetCaption(const std::string& caption) {
-  auto* label = static_cast<QLabel*>(Widget());
+  auto* label = static_cast<AutoSizeLabel*>(Widget());
   label->setText(FromUtf8(caption));
-  FontChanged();
+  label->Fit();
 }
 
 std::string TLabel::Caption() const {
   return static_cast<QLabel*>(Widget())->text().toStdString();
-}
-
-void TLabel::FontChanged() {
-  auto* label = static_cast<QLabel*>(Widget());
-  label->resize(label->sizeHint());
 }
 
 TEdit::TEdit(TWinControl* parent, std::string name)
@@ -217,8 +230,32 @@ TPanel::TPanel(TWinControl* parent, std::string name)
   frame->setLineWidth(1);
 }
 
+namespace {
+
+// A panel's radio buttons are one stop of the Tab key, at the checked one (any of them while
+// none is checked); the arrow keys move within the group.
+void KeepTabStopOnChecked(QWidget* panel) {
+  const QList<QRadioButton*> radios = panel->findChildren<QRadioButton*>(
+      QString(), Qt::FindDirectChildrenOnly);
+  const bool anyChecked = std::any_of(radios.begin(), radios.end(),
+                                      [](QRadioButton* radio) { return radio->isChecked(); });
+  for (QRadioButton* radio : radios) {
+    radio->setFocusPolicy(!anyChecked || radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+}  // namespace
+
 TRadioButton::TRadioButton(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QRadioButton(ParentWidget(parent))) {}
+    : TControl(parent, std::move(name), new QRadioButton(ParentWidget(parent))) {
+  auto* radio = static_cast<QRadioButton*>(Widget());
+  if (radio->parentWidget() == nullptr) {
+    return;
+  }
+  KeepTabStopOnChecked(radio->parentWidget());
+  QObject::connect(radio, &QRadioButton::toggled, radio,
+                   [radio] { KeepTabStopOnChecked(radio->parentWidget()); });
+}
 
 void TRadioButton::SetCaption(const std::string& caption) {
   static_cast<QRadioButton*>(Widget())->setText(FromUtf8(caption));
@@ -233,7 +270,15 @@ bool TRadioButton::Checked() const {
 }
 
 void TRadioButton::SetChecked(bool checked) {
-  static_cast<QRadioButton*>(Widget())->setChecked(checked);
+  auto* radio = static_cast<QRadioButton*>(Widget());
+  if (!checked && radio->isChecked()) {
+    // Qt keeps the checked member of an exclusive group checked; step outside the group.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+    return;
+  }
+  radio->setChecked(checked);
 }
 
 TScrollBar::TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind)

@@ -69,7 +69,6 @@ class TControl : public TObject {
   TControl(TWinControl* parent, std::string name, QWidget* widget);
   // Runs an event handler; an error escaping it goes to the application's default handling.
   void Fire(const TNotifyEvent& event);
-  virtual void FontChanged() {}
 
  private:
   void ApplyHint();
@@ -97,7 +96,8 @@ class TWinControl : public TControl {
   }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
   // Orders the keyboard focus chain by tab order, panels' controls within their panel's turn.
-  void ApplyTabOrder();
+  // Gives the first of the chain, or none.
+  QWidget* ApplyTabOrder();
 
  protected:
   using TControl::TControl;
@@ -115,17 +115,15 @@ class TButton : public TControl {
   TNotifyEvent OnClick;
 };
 
-// Sizes itself to its text.
+// Sizes itself to its text, in its font, whenever the text or the font changes.
 class TLabel : public TControl {
  public:
   TLabel(TWinControl* parent, std::string name);
   void SetCaption(const std::string& caption);
   std::string Caption() const;
-
- protected:
-  void FontChanged() override;
 };
 
+// Disabled: drawn greyed, never focused, passed over by Tab.
 class TEdit : public TControl {
  public:
   TEdit(TWinControl* parent, std::string name);
@@ -146,20 +144,22 @@ class TPanel : public TWinControl {
   std::string caption_;
 };
 
-// Exclusive within its parent panel.
+// Exclusive within its parent panel: checking one clears the others there.
 class TRadioButton : public TControl {
  public:
   TRadioButton(TWinControl* parent, std::string name);
   void SetCaption(const std::string& caption);
   std::string Caption() const;
   bool Checked() const;
+  // Unchecking leaves the panel with none checked.
   void SetChecked(bool checked);
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
 
-// Position is kept within Min and Max. OnChange runs synchronously inside every real change of
-// the position, whoever made it; never when the position stays the same.
+// Position is kept within Min and Max; line and page steps are 1; the position follows the thumb
+// while it is dragged; a vertical bar has its minimum at the top. OnChange runs synchronously
+// inside every real change of the position, whoever made it; never when it stays the same.
 class TScrollBar : public TControl {
  public:
   TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind);

@@ -72,6 +72,14 @@ void TForm::SetFormBounds(int left, int top, int width, int height) {
   Widget()->resize(width - kFrameWidth, height - kFrameHeight);
 }
 
+int TForm::ClientWidth() const {
+  return Widget()->width();
+}
+
+int TForm::ClientHeight() const {
+  return Widget()->height();
+}
+
 void TForm::SetIcon(const std::string& resourceName) {
   const QString path = resourceName == "ALTICON" ? QStringLiteral(":/icons/altitude.png")
                                                  : QStringLiteral(":/icons/korvane.png");
@@ -82,12 +90,59 @@ void TForm::SetVisible(bool visible) {
   if (visible == Visible()) {
     return;
   }
-  if (visible && !tabOrderApplied_) {
-    ApplyTabOrder();
-    tabOrderApplied_ = true;
+  if (visible) {
+    EnsureTabOrder();
   }
   TControl::SetVisible(visible);
   NotifyVisibility(this, visible);
+}
+
+void TForm::EnsureTabOrder() {
+  // The controls are made after the form itself, so the chain is laid when first needed.
+  if (!tabOrderApplied_) {
+    firstInTabOrder_ = ApplyTabOrder();
+    tabOrderApplied_ = true;
+    // The window opens with the focus there; Qt would start wherever the chain was cut.
+    if (firstInTabOrder_ != nullptr) {
+      firstInTabOrder_->setFocus(Qt::OtherFocusReason);
+    }
+  }
+}
+
+namespace {
+
+TControl* FindControl(const TWinControl& container, const QWidget* widget) {
+  for (const auto& child : container.Children()) {
+    if (child->Widget() == widget) {
+      return child.get();
+    }
+    if (auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
+      if (TControl* found = FindControl(*inner, widget)) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<TControl*> TForm::TabSequence() {
+  EnsureTabOrder();
+  // The same test as Qt's own Tab handling: takes Tab focus, enabled, not hidden in the form.
+  std::vector<TControl*> sequence;
+  QWidget* form = Widget();
+  QWidget* start = firstInTabOrder_ != nullptr ? firstInTabOrder_ : form;
+  QWidget* w = start;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(form)) {
+      if (TControl* control = FindControl(*this, w)) {
+        sequence.push_back(control);
+      }
+    }
+    w = w->nextInFocusChain();
+  } while (w != start);
+  return sequence;
 }
 
 void TForm::RequestClose() {
@@ -97,6 +152,7 @@ void TForm::RequestClose() {
   }
   if (Application != nullptr && Application->MainForm() == this) {
     Application->Terminate();
+    return;
   }
   SetVisible(false);
 }

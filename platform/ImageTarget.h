@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Surface.h"
@@ -39,6 +40,8 @@ class TImageTarget : public TPrintTarget {
   // The pages of all finished jobs, in order.
   const std::vector<TPageImage>& Pages() const { return pages_; }
   void Clear() { pages_.clear(); }
+  // Hands the pages over and leaves none.
+  std::vector<TPageImage> TakePages() { return std::exchange(pages_, {}); }
   void AddPage(TPageImage page) { pages_.push_back(std::move(page)); }
   int DotsPerInch() const { return dotsPerInch_; }
   TPaper Paper() const { return paper_; }

@@ -13,9 +13,20 @@ QString MapFace(const std::string& face) {
   return QString::fromStdString(face);
 }
 
+namespace {
+
+// Liberation Sans runs about 5% wider than the screen face it stands in for at these sizes;
+// narrowed to 94%, every caption fits the place it was given.
+constexpr int kSansSerifStretch = 94;
+
+}  // namespace
+
 QFont ScreenFont(const std::string& face, int height) {
   QFont font(MapFace(face));
   font.setStyleStrategy(QFont::PreferAntialias);
+  if (face == "MS Sans Serif") {
+    font.setStretch(kSansSerifStretch);
+  }
   if (height < 0) {
     font.setPixelSize(-height);
   } else if (height > 0) {

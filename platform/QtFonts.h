@@ -8,5 +8,6 @@
 // "MS Sans Serif" and "Times New Roman" do not exist here: metric-compatible faces stand in.
 QString MapFace(const std::string& face);
 // A screen font of a control: a negative height is the character height in pixels,
-// a positive one the cell height.
+// a positive one the cell height. "MS Sans Serif" keeps its height and is narrowed to the
+// widths the layouts were drawn with.
 QFont ScreenFont(const std::string& face, int height);

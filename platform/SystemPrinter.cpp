@@ -1,29 +1,50 @@
 #include "SystemPrinter.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 
+#include "CupsTarget.h"
+#include "PdfFileTarget.h"
 #include "Printers.h"
 
 namespace {
 
 TSystemPrinter* g_instance = nullptr;
 
-class UnavailableTarget : public TPrintTarget {
+// The printer chosen in the print dialog: a CUPS queue, or Qt's PDF-file destination.
+class ChosenPrinterTarget : public TPrintTarget {
  public:
-  std::unique_ptr<TSurface> StartJob(const std::string&) override {
-    throw EPrinterError("Printing is not available yet.");
+  explicit ChosenPrinterTarget(QPrinter& printer)
+      : printer_(printer), cups_(printer), file_(printer) {}
+
+  std::unique_ptr<TSurface> StartJob(const std::string& title) override {
+    if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.outputFileName().isEmpty()) {
+      return cups_.StartJob(title);
+    }
+    return file_.StartJob(title);
   }
+
+  void BeginCommand() override {
+    cups_.BeginCommand();
+    file_.BeginCommand();
+  }
+
+ private:
+  QPrinter& printer_;
+  TCupsTarget cups_;
+  TPdfFileTarget file_;
 };
 
 }  // namespace
 
 struct TSystemPrinter::Impl {
+  // High resolution, not full page: dot (0, 0) is the corner of the printable area and a dot is
+  // a device pixel at the resolution the printing system reports.
   QPrinter printer{QPrinter::HighResolution};
-  UnavailableTarget target;
+  ChosenPrinterTarget target{printer};
 };
 
 TSystemPrinter::TSystemPrinter() : impl_(std::make_unique<Impl>()) {
+  impl_->printer.setFullPage(false);
   g_instance = this;
 }
 
@@ -43,25 +64,6 @@ QPrinter& TSystemPrinter::Device() {
 
 TPrintTarget& TSystemPrinter::Target() {
   return impl_->target;
-}
-
-bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
-  QPrinter& printer = impl_->printer;
-  printer.setCopyCount(copies);
-  printer.setCollateCopies(collate);
-  QPrintDialog dialog(&printer);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  copies = printer.copyCount();
-  collate = printer.collateCopies();
-  printer.setCopyCount(1);
-  return true;
 }
 
 TPrintTarget* DefaultPrintTarget() {

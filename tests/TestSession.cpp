@@ -1,6 +1,9 @@
 #include "TestSession.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <memory>
 
 #include "Application.h"
 #include "DAltitude.h"
@@ -12,17 +15,38 @@
 
 namespace {
 
+std::unique_ptr<TPlatformSession>& Session() {
+  static std::unique_ptr<TPlatformSession> session;
+  return session;
+}
+
 TPlatformSession& Platform() {
   // One Qt application for the whole test program, as for the real one.
   static int argc = 1;
   static char name[] = "korvane-tests";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static TPlatformSession session(argc, argv);
-  return session;
+  if (!Session()) {
+    Session() = std::make_unique<TPlatformSession>(argc, argv);
+  }
+  return *Session();
 }
 
+// Ends the platform after the last test, as the program ends it on leaving main: Qt's caches
+// made during the tests are still there to be cleaned up then, not yet torn down at exit.
+class PlatformEnding : public ::testing::Environment {
+ public:
+  void TearDown() override { Session().reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kPlatformEnding =
+    ::testing::AddGlobalTestEnvironment(new PlatformEnding);
+
 }  // namespace
+
+void TestSession::StartPlatform() {
+  Platform();
+}
 
 TestSession::TestSession() {
   Platform();

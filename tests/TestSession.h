@@ -14,6 +14,10 @@ class TestSession {
   TestSession(const TestSession&) = delete;
   TestSession& operator=(const TestSession&) = delete;
 
+  // The platform alone, for tests that build forms of their own: one Qt application for the
+  // whole test program, on the offscreen platform.
+  static void StartPlatform();
+
   TRecordingTarget& Recording() { return recording_; }
   // Every print dialog from now on: confirmed with these copies and collation, or cancelled.
   void AnswerDialog(int copies, bool collate);

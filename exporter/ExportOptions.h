@@ -1,0 +1,45 @@
+#pragma once
+// The command line of korvane-export: which sheet, with which window settings, into which file.
+
+#include <string>
+#include <vector>
+
+#include "ImageTarget.h"
+
+enum class TSheet { Calibration, Altitude, Protractor };
+enum class TLineThickness { Thin, Thick, Graded };
+// Chosen by the output file's ending; standard output ("-") takes the text trace.
+enum class TOutputKind { Pdf, Png, Text };
+
+// The settings as the windows hold them: scroll bar positions in tenths, radio buttons, and the
+// print dialog's answer.
+struct TExportOptions {
+  TSheet Sheet = TSheet::Calibration;
+  int DotsPerInchHor = 3607;  // tenths of a dot per inch
+  int DotsPerInchVer = 3615;
+  int StripWidth = 100;  // tenths of a millimetre
+  int StripLength = 1710;
+  TLineThickness Lines = TLineThickness::Graded;
+  bool Numbers = true;
+  int Copies = 1;
+  bool Collate = true;
+  int DeviceDpi = 1200;  // the dot grid of PDF and PNG pages
+  TPaper Paper = TPaper::A4;
+  std::string Output;  // "-" is standard output
+  TOutputKind Kind = TOutputKind::Text;
+};
+
+enum class TRequest { Export, Help, Version };
+
+struct TParseResult {
+  TRequest Request = TRequest::Export;
+  TExportOptions Options;
+  // Empty when the command line is good; otherwise one line that starts with the option at fault.
+  std::string Error;
+};
+
+// Reads the arguments after the program name. Looks at nothing but the arguments.
+TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string ExportHelpText();

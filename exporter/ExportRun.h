@@ -1,0 +1,16 @@
+#pragma once
+// One run of korvane-export: the command line in, the sheet printed by its own window into the
+// output file, an exit code out.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+inline constexpr int kExportDone = 0;
+inline constexpr int kExportFailed = 1;    // the printing or the writing failed
+inline constexpr int kExportBadInput = 2;  // nothing was started
+
+// arguments are those after the program's name; the text trace of "-o -", help and version go
+// to out, messages to err. Starts the platform, on Qt's offscreen screen unless QT_QPA_PLATFORM
+// names another, so it runs once in a process.
+int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

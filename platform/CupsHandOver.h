@@ -1,0 +1,24 @@
+#pragma once
+// Internal to the platform: handing a finished PDF to a CUPS queue with libcups, on the default
+// server. Left out: the saved options of a queue's instance (CUPS applies the queue's own).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CupsOptions.h"
+
+struct TCupsRequest {
+  std::string Queue;  // may name an instance: "Office/duplex"
+  std::string File;
+  std::string Title;
+  std::vector<TCupsOption> Options;
+};
+
+// Sends the file to the queue as one job. If that fails, the job is cancelled and the failure is
+// raised as EPrinterError naming the printer and the reason.
+void SendToCups(const TCupsRequest& request);
+
+// Takes the place of libcups in SendToCups (tests record the requests); empty restores libcups.
+using TCupsSender = std::function<void(const TCupsRequest&)>;
+void SetCupsSender(TCupsSender sender);

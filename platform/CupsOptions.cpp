@@ -1,0 +1,78 @@
+#include "CupsOptions.h"
+
+#include <QPrintEngine>
+#include <QVariant>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+// Where Qt's CUPS print engine keeps the options its print dialog set.
+const auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Options by which CUPS would copy, select or scale pages, or that set the page size ours sets.
+constexpr std::string_view kReserved[] = {
+    "copies",          "Collate",     "collate",   "multiple-document-handling",
+    "page-ranges",     "media",       "PageSize",  "PageRegion",
+    "print-scaling",   "fit-to-page", "fitplot",   "scaling",
+    "natural-scaling", "ppi",         "number-up", "number-up-layout",
+    "landscape",
+};
+
+bool Reserved(const std::string& name) {
+  return std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved);
+}
+
+void Set(std::vector<TCupsOption>& options, const std::string& name, const std::string& value) {
+  for (TCupsOption& option : options) {
+    if (option.Name == name) {
+      option.Value = value;
+      return;
+    }
+  }
+  options.push_back({name, value});
+}
+
+std::string Sides(const QPageLayout& layout, QPrinter::DuplexMode duplex) {
+  switch (duplex) {
+    case QPrinter::DuplexNone:
+      return "one-sided";
+    case QPrinter::DuplexAuto:
+      return layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                           : "two-sided-short-edge";
+    case QPrinter::DuplexLongSide:
+      return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+      return "two-sided-short-edge";
+  }
+  return "one-sided";
+}
+
+}  // namespace
+
+std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const QPageLayout& layout,
+                                        QPrinter::DuplexMode duplex) {
+  std::vector<TCupsOption> options;
+  for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2) {
+    const std::string name = dialogOptions[i].toStdString();
+    if (!name.empty() && !Reserved(name)) {
+      Set(options, name, dialogOptions[i + 1].toStdString());
+    }
+  }
+  Set(options, "media", layout.pageSize().key().toStdString());
+  Set(options, "sides", Sides(layout, duplex));
+  if (layout.orientation() == QPageLayout::Landscape) {
+    // The PDF's pages are laid out wide already; CUPS is told so, as Qt itself tells it.
+    Set(options, "landscape", "");
+  }
+  Set(options, "copies", "1");
+  Set(options, "print-scaling", "none");
+  return options;
+}
+
+std::vector<TCupsOption> CupsJobOptions(QPrinter& printer) {
+  const QStringList dialogOptions =
+      printer.printEngine()->property(kCupsOptionsProperty).toStringList();
+  return CupsJobOptions(dialogOptions, printer.pageLayout(), printer.duplex());
+}

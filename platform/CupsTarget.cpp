@@ -1,0 +1,66 @@
+#include "CupsTarget.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <utility>
+
+#include "CupsHandOver.h"
+#include "PdfJobSurface.h"
+
+namespace {
+
+class CupsSink : public TPdfSink {
+ public:
+  explicit CupsSink(TCupsRequest request)
+      : request_(std::move(request)), file_(QDir::tempPath() + "/korvane-XXXXXX.pdf") {
+    if (!file_.open()) {
+      throw EPrinterError("Cannot make a temporary file for the printer \"" + request_.Queue +
+                          "\": " + file_.errorString().toStdString() + ".");
+    }
+    request_.File = file_.fileName().toStdString();
+  }
+
+  ~CupsSink() override { file_.remove(); }
+
+  QIODevice& Device() override { return file_; }
+
+  void Deliver() override {
+    const bool written = file_.flush() && file_.error() == QFileDevice::NoError;
+    const std::string reason = file_.errorString().toStdString();
+    file_.close();
+    if (!written) {
+      throw EPrinterError("Cannot write the temporary file of the print job \"" + request_.Title +
+                          "\" for the printer \"" + request_.Queue + "\": " + reason + ".");
+    }
+    SendToCups(request_);
+    file_.remove();
+  }
+
+  void Discard() noexcept override { file_.remove(); }
+
+  std::string Where() const override { return "the printer \"" + request_.Queue + "\""; }
+
+ private:
+  TCupsRequest request_;
+  QTemporaryFile file_;
+};
+
+}  // namespace
+
+TCupsTarget::TCupsTarget(QPrinter& printer, std::string queue)
+    : printer_(printer), queue_(std::move(queue)) {}
+
+std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
+  TCupsRequest request;
+  request.Queue = queue_.empty() ? printer_.printerName().toStdString() : queue_;
+  if (request.Queue.empty()) {
+    throw EPrinterError(
+        "No printer is chosen: choose a printer or a PDF file in the print dialog.");
+  }
+  request.Title = title;
+  request.Options = CupsJobOptions(printer_);
+  auto sink = std::make_unique<CupsSink>(std::move(request));
+  return std::make_unique<TPdfJobSurface>(title, printer_.pageLayout(), printer_.resolution(),
+                                          std::move(sink));
+}

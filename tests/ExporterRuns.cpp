@@ -1,0 +1,161 @@
+#include "ExporterRuns.h"
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Single quotes keep every character but the quote itself.
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+int ExitCodeOf(int status) {
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder) {
+  // The captured output lives outside folder, whose listing the tests check.
+  const TScratchFolder capture;
+  std::string command = "cd " + ShellQuoted(folder) + " && " + ShellQuoted(KORVANE_EXPORT_PROGRAM);
+  for (const std::string& argument : arguments) {
+    command += " " + ShellQuoted(argument);
+  }
+  command += " >" + ShellQuoted(capture.File("out")) + " 2>" + ShellQuoted(capture.File("err"));
+  TExporterRun run;
+  run.ExitCode = ExitCodeOf(std::system(command.c_str()));
+  run.Out = ReadWhole(capture.File("out"));
+  run.Err = ReadWhole(capture.File("err"));
+  return run;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TScratchFolder::TScratchFolder() {
+  std::string pattern = (fs::temp_directory_path() / "korvane-export-test.XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  path_ = pattern;
+}
+
+TScratchFolder::~TScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TScratchFolder::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TInkBox InkBox(const TGreyPicture& picture) {
+  TInkBox box;
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      if (!picture.Ink(x, y)) {
+        continue;
+      }
+      if (!box.Found) {
+        box = {true, x, y, x, y};
+      }
+      box.Left = std::min(box.Left, x);
+      box.Right = std::max(box.Right, x);
+      box.Top = std::min(box.Top, y);
+      box.Bottom = std::max(box.Bottom, y);
+    }
+  }
+  return box;
+}
+
+TGreyPicture ReadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    return {};
+  }
+  image.format = PNG_FORMAT_GRAY;
+  TGreyPicture picture;
+  picture.Width = static_cast<int>(image.width);
+  picture.Height = static_cast<int>(image.height);
+  picture.Pixels.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr) == 0) {
+    png_image_free(&image);
+    return {};
+  }
+  return picture;
+}
+
+TGreyPicture RenderPdfPage(const std::string& pdf, int page, int dotsPerInch, int width,
+                           int height) {
+  const TScratchFolder scratch;
+  const std::string number = std::to_string(page);
+  const std::string crop =
+      width > 0 ? " -x 0 -y 0 -W " + std::to_string(width) + " -H " + std::to_string(height) : "";
+  const std::string command = "pdftoppm -r " + std::to_string(dotsPerInch) + crop + " -f " +
+                              number + " -l " + number + " -gray -png -singlefile " +
+                              ShellQuoted(pdf) + " " + ShellQuoted(scratch.File("page"));
+  if (ExitCodeOf(std::system(command.c_str())) != 0) {
+    return {};
+  }
+  return ReadPng(scratch.File("page.png"));
+}
+
+int PdfPageCount(const std::string& pdf) {
+  const TScratchFolder scratch;
+  const std::string command =
+      "pdfinfo " + ShellQuoted(pdf) + " >" + ShellQuoted(scratch.File("info")) + " 2>/dev/null";
+  if (ExitCodeOf(std::system(command.c_str())) != 0) {
+    return -1;
+  }
+  for (const std::string& line : SplitLines(ReadWhole(scratch.File("info")))) {
+    if (line.rfind("Pages:", 0) == 0) {
+      return std::atoi(line.substr(6).c_str());
+    }
+  }
+  return -1;
+}
+
+std::string PdfText(const std::string& pdf) {
+  const TScratchFolder scratch;
+  const std::string command =
+      "pdftotext " + ShellQuoted(pdf) + " " + ShellQuoted(scratch.File("text")) + " 2>/dev/null";
+  if (ExitCodeOf(std::system(command.c_str())) != 0) {
+    return "";
+  }
+  return ReadWhole(scratch.File("text"));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Running the built korvane-export and looking at what it leaves behind: its exit code and
+// messages, the files in its folder, and the pages of the pictures and PDF files it wrote.
+
+#include <string>
+#include <vector>
+
+struct TExporterRun {
+  int ExitCode = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs korvane-export with these arguments in folder.
+TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder);
+
+std::vector<std::string> SplitLines(const std::string& text);
+
+// A new, empty folder, removed with everything in it at the end.
+class TScratchFolder {
+ public:
+  TScratchFolder();
+  ~TScratchFolder();
+  TScratchFolder(const TScratchFolder&) = delete;
+  TScratchFolder& operator=(const TScratchFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Every name in the folder, hidden ones too, sorted.
+  std::vector<std::string> Names() const;
+
+ private:
+  std::string path_;
+};
+
+// An 8-bit grey picture; ink is darker than mid grey.
+struct TGreyPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<unsigned char> Pixels;
+  bool Ink(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x] < 128; }
+};
+
+// The smallest box that holds every ink pixel, edges included; Found false on a blank page.
+struct TInkBox {
+  bool Found = false;
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+};
+TInkBox InkBox(const TGreyPicture& picture);
+
+// Reads a PNG file as grey levels; an empty picture if it cannot be read.
+TGreyPicture ReadPng(const std::string& path);
+// The page (from 1) of a PDF file, rendered by pdftoppm at dotsPerInch; with a width and a
+// height only that much of it, from the page's top-left corner.
+TGreyPicture RenderPdfPage(const std::string& pdf, int page, int dotsPerInch, int width = 0,
+                           int height = 0);
+// The number of pages pdfinfo finds in a PDF file; -1 if it cannot read it.
+int PdfPageCount(const std::string& pdf);
+// The text pdftotext finds in a PDF file.
+std::string PdfText(const std::string& pdf);

@@ -1,0 +1,50 @@
+#pragma once
+// The private CUPS daemon that the test run starts and stops (tests/e2e/cupsd.sh): how to reach
+// it, its queues, and what it received and delivered.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct CupsJob {
+  int id = 0;
+  std::string title;
+  std::string queue;
+  std::string state;  // pending, held, processing, stopped, canceled, aborted or completed
+  int copies = 0;     // as asked of the printing system; 0 when the job did not say
+  std::string printScaling;
+};
+
+namespace PrivateCups {
+
+// cups-pdf at 1200 dpi, the daemon's default destination: delivers PDF files.
+inline constexpr const char* kPdfQueue = "korvane-pdf";
+// Raw: what it is sent is what it prints.
+inline constexpr const char* kRawQueue = "korvane-raw";
+
+// Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
+// otherwise the reason why not; call before the Qt application starts.
+std::string Connect();
+// Runs a shell command with the daemon as the printing system; true if it succeeded.
+bool Run(const std::string& command);
+// Stops the daemon or starts it again, on the same folder and queues.
+bool Halt();
+bool Restart();
+
+// The highest job id so far: jobs made later have higher ones.
+int LastJobId();
+// The jobs after the job `after`, by id.
+std::vector<CupsJob> JobsAfter(int after);
+// The same, once every one of them has finished (or the time is up).
+std::vector<CupsJob> FinishedJobsAfter(int after,
+                                       std::chrono::seconds limit = std::chrono::seconds(90));
+bool Finished(const CupsJob& job);
+
+// The document of a job exactly as the program sent it (a file in the daemon's spool).
+std::string SentDocument(int id);
+// The PDF file that the cups-pdf queue delivered for a job; empty if there is none.
+std::string DeliveredPdf(int id);
+// The number of pages of a PDF file; -1 if it cannot be read.
+int PdfPages(const std::string& path);
+
+}  // namespace PrivateCups

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# A private CUPS daemon for the end-to-end tests, reachable only through a local socket.
+#   cupsd.sh start DIR   configures DIR, starts the daemon and adds the queues
+#   cupsd.sh stop DIR    stops the daemon and removes everything that start made
+#   cupsd.sh restart DIR stops the daemon only and starts it again on the same DIR
+#   cupsd.sh halt DIR    stops the daemon only (DIR stays, so start-again can follow)
+# Queues: korvane-pdf (default, cups-pdf at 1200 dpi, output in DIR/pdf) and korvane-raw
+# (raw, written to DIR/raw/last). Jobs and their documents are kept, so tests can read the
+# attributes and the exact document of every job. Not being root is not an error: DIR/unavailable
+# then says why, and the tests that need the daemon skip with that reason.
+set -euo pipefail
+
+command=${1:?usage: cupsd.sh start|stop|restart|halt DIR}
+dir=${2:?usage: cupsd.sh start|stop|restart|halt DIR}
+socket="$dir/cups.sock"
+instance="$(basename "$dir")"
+# cups-pdf reads its settings only from /etc/cups; an instance file of our own name keeps the
+# system's own cups-pdf.conf untouched.
+pdf_conf="/etc/cups/cups-pdf-$instance.conf"
+export CUPS_SERVER="$socket"
+
+log() { echo "cupsd.sh: $*" >&2; }
+
+daemon_pid() {
+  local pid
+  [ -f "$dir/cupsd.pid" ] || return 1
+  pid=$(cat "$dir/cupsd.pid")
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+}
+
+halt_daemon() {
+  local pid
+  if pid=$(daemon_pid); then
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      log "the daemon did not stop; killing it"
+      kill -KILL "$pid" 2>/dev/null || true
+      sleep 0.2
+    fi
+  fi
+  rm -f "$dir/cupsd.pid" "$socket"
+}
+
+unavailable() {
+  mkdir -p "$dir"
+  echo "$*" > "$dir/unavailable"
+  log "end-to-end printing tests will be skipped: $*"
+  exit 0
+}
+
+write_config() {
+  mkdir -p "$dir"/{spool/tmp,cache,state,log,ppd,pdf,raw,cups-pdf-spool,gs-tmp}
+  cat > "$dir/cupsd.conf" <<CONF
+LogLevel warn
+Listen $socket
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+DefaultAuthType None
+PreserveJobHistory Yes
+PreserveJobFiles Yes
+MaxJobs 0
+ErrorPolicy abort-job
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+CONF
+  cat > "$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+Printcap $dir/printcap
+User lp
+Group lp
+SystemGroup root
+FileDevice Yes
+CONF
+  chown lp:lp "$dir"/{spool,spool/tmp,cache,state}
+  chmod 0755 "$dir"
+  cat > "$pdf_conf" <<CONF
+Out $dir/pdf
+AnonDirName $dir/pdf
+Spool $dir/cups-pdf-spool
+Log $dir/log
+GSTmp $dir/gs-tmp
+Label 1
+TitlePref 1
+CONF
+}
+
+start_daemon() {
+  setsid cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" \
+    </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+  echo $! > "$dir/cupsd.pid"
+  for _ in $(seq 1 200); do
+    if [ -S "$socket" ] && lpstat -r 2>/dev/null | grep -q 'is running'; then
+      return 0
+    fi
+    if ! daemon_pid >/dev/null; then
+      break
+    fi
+    sleep 0.05
+  done
+  log "the daemon did not come up; its log:"
+  cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tail -20 >&2 || true
+  return 1
+}
+
+add_queues() {
+  lpadmin -p korvane-pdf -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+    -o Resolution=1200dpi -o PageSize=A4
+  lpadmin -d korvane-pdf
+  lpadmin -p korvane-raw -E -v "file://$dir/raw/last" -m raw 2>/dev/null  # "drivers are deprecated": raw is what we want here
+}
+
+case "$command" in
+  start)
+    halt_daemon
+    rm -rf "$dir" "$pdf_conf"
+    [ "$(id -u)" -eq 0 ] || unavailable "the private CUPS daemon needs root (cups-pdf runs only under a root daemon)"
+    for tool in cupsd lpadmin lpstat; do
+      command -v "$tool" >/dev/null || unavailable "$tool is not installed (packages: cups, cups-client)"
+    done
+    [ -x /usr/lib/cups/backend/cups-pdf ] || unavailable "cups-pdf is not installed (package: printer-driver-cups-pdf)"
+    write_config
+    start_daemon
+    add_queues
+    ;;
+  restart)
+    [ ! -f "$dir/unavailable" ] || exit 0
+    halt_daemon
+    start_daemon
+    ;;
+  halt)
+    halt_daemon
+    ;;
+  stop)
+    halt_daemon
+    rm -rf "$dir" "$pdf_conf"
+    ;;
+  *)
+    log "unknown command $command"
+    exit 2
+    ;;
+esac

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "ExportOptions.h"
+
+namespace {
+
+// Every field in one line, so that a failing row shows all of them.
+std::string Describe(const TExportOptions& o) {
+  std::ostringstream text;
+  text << "sheet=" << static_cast<int>(o.Sheet) << " dpi=" << o.DotsPerInchHor << ","
+       << o.DotsPerInchVer << " strip=" << o.StripWidth << "x" << o.StripLength
+       << " lines=" << static_cast<int>(o.Lines) << " numbers=" << o.Numbers
+       << " copies=" << o.Copies << " collate=" << o.Collate << " grid=" << o.DeviceDpi
+       << " paper=" << static_cast<int>(o.Paper) << " output=" << o.Output
+       << " kind=" << static_cast<int>(o.Kind);
+  return text.str();
+}
+
+struct GoodCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::function<void(TExportOptions&)> expect;  // changes from the defaults
+};
+
+TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
+  const GoodCase cases[] = {
+      {"defaults are the windows' start values",
+       {"calibration", "-o", "square.pdf"},
+       [](TExportOptions& o) {
+         o.Output = "square.pdf";
+         o.Kind = TOutputKind::Pdf;
+       }},
+      {"altitude example",
+       {"altitude", "--resolution", "600.0,600.0", "--width", "12.5", "--length", "200.0",
+        "--lines", "graded", "--numbers", "yes", "-o", "strips.pdf"},
+       [](TExportOptions& o) {
+         o.Sheet = TSheet::Altitude;
+         o.DotsPerInchHor = 6000;
+         o.DotsPerInchVer = 6000;
+         o.StripWidth = 125;
+         o.StripLength = 2000;
+         o.Output = "strips.pdf";
+         o.Kind = TOutputKind::Pdf;
+       }},
+      {"protractor example: copies not collated",
+       {"protractor", "--resolution", "600.0,600.0", "--lines", "thin", "--copies", "2",
+        "--no-collate", "-o", "protractor.pdf"},
+       [](TExportOptions& o) {
+         o.Sheet = TSheet::Protractor;
+         o.DotsPerInchHor = 6000;
+         o.DotsPerInchVer = 6000;
+         o.Lines = TLineThickness::Thin;
+         o.Copies = 2;
+         o.Collate = false;
+         o.Output = "protractor.pdf";
+         o.Kind = TOutputKind::Pdf;
+       }},
+      {"range limits, values after =",
+       {"altitude", "--resolution=200.0,3200.0", "--width=7.0", "--length=240.0", "-o=a.txt"},
+       [](TExportOptions& o) {
+         o.Sheet = TSheet::Altitude;
+         o.DotsPerInchHor = 2000;
+         o.DotsPerInchVer = 32000;
+         o.StripWidth = 70;
+         o.StripLength = 2400;
+         o.Output = "a.txt";
+       }},
+      {"whole numbers without a decimal",
+       {"altitude", "--resolution", "601,3200", "--width", "40", "--length", "70", "-o", "a.txt"},
+       [](TExportOptions& o) {
+         o.Sheet = TSheet::Altitude;
+         o.DotsPerInchHor = 6010;
+         o.DotsPerInchVer = 32000;
+         o.StripWidth = 400;
+         o.StripLength = 700;
+         o.Output = "a.txt";
+       }},
+      {"thick from exactly 120.0 mm",
+       {"altitude", "--lines", "thick", "--length", "120.0", "--numbers", "no", "-o", "-"},
+       [](TExportOptions& o) {
+         o.Sheet = TSheet::Altitude;
+         o.StripLength = 1200;
+         o.Lines = TLineThickness::Thick;
+         o.Numbers = false;
+         o.Output = "-";
+       }},
+      {"thick protractor has no length rule",
+       {"protractor", "--lines", "THICK", "--output", "p.PNG", "--device-dpi", "2400", "--paper",
+        "Letter"},
+       [](TExportOptions& o) {
+         o.Sheet = TSheet::Protractor;
+         o.Lines = TLineThickness::Thick;
+         o.Output = "p.PNG";
+         o.Kind = TOutputKind::Png;
+         o.DeviceDpi = 2400;
+         o.Paper = TPaper::Letter;
+       }},
+      {"finest PDF grid, most copies, option before the sheet",
+       {"--copies", "999", "calibration", "--device-dpi", "4800", "-o", "dir/x.pdf"},
+       [](TExportOptions& o) {
+         o.Copies = 999;
+         o.DeviceDpi = 4800;
+         o.Output = "dir/x.pdf";
+         o.Kind = TOutputKind::Pdf;
+       }},
+      {"coarsest grid",
+       {"calibration", "--device-dpi", "72", "-o", "x.png"},
+       [](TExportOptions& o) {
+         o.DeviceDpi = 72;
+         o.Output = "x.png";
+         o.Kind = TOutputKind::Png;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TParseResult result = ParseExportOptions(c.arguments);
+    ASSERT_EQ(result.Error, "");
+    EXPECT_EQ(result.Request, TRequest::Export);
+    TExportOptions expected;
+    c.expect(expected);
+    EXPECT_EQ(Describe(result.Options), Describe(expected));
+  }
+}
+
+TEST(ExportOptions, HelpAndVersionWinOverMissingSettings) {
+  const struct {
+    std::vector<std::string> arguments;
+    TRequest request;
+  } cases[] = {
+      {{"--help"}, TRequest::Help},
+      {{"altitude", "-h"}, TRequest::Help},
+      {{"--version"}, TRequest::Version},
+      {{"protractor", "--copies", "2", "--version"}, TRequest::Version},
+  };
+  for (const auto& c : cases) {
+    const TParseResult result = ParseExportOptions(c.arguments);
+    EXPECT_EQ(result.Error, "") << c.arguments.back();
+    EXPECT_EQ(result.Request, c.request) << c.arguments.back();
+  }
+}
+
+TEST(ExportOptions, HelpNamesEveryOptionAndSheet) {
+  const std::string help = ExportHelpText();
+  for (const char* word :
+       {"calibration", "altitude", "protractor", "--resolution", "--width", "--length", "--lines",
+        "--numbers", "--copies", "--no-collate", "--device-dpi", "--paper", "-o", "--help",
+        "--version", ".pdf", ".png", ".txt"}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ExporterRuns.h"
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+struct TrueSizeCase {
+  const char* name;
+  std::vector<std::string> arguments;  // after the sheet, before -o
+  int gridDpi;                         // the resolution pair and the PDF's dot grid
+  int pageWidth;                       // points
+  int pageHeight;
+};
+
+TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
+  const TrueSizeCase cases[] = {
+      {"A4 on a 600 dot grid",
+       {"--resolution", "600.0,600.0", "--device-dpi", "600"},
+       600,
+       595,
+       842},
+      {"Letter",
+       {"--resolution", "600.0,600.0", "--device-dpi", "600", "--paper", "letter"},
+       600,
+       612,
+       792},
+      {"1200 dot grid at 1200 by 1200",
+       {"--resolution", "1200.0,1200.0", "--device-dpi", "1200"},
+       1200,
+       595,
+       842},
+  };
+  constexpr int kRenderDpi = 600;
+  const double side = 100.0 / kMillimetresPerInch * kRenderDpi;  // 2362.2 pixels
+  for (const TrueSizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScratchFolder folder;
+    std::vector<std::string> arguments = {"calibration"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.insert(arguments.end(), {"-o", "square.pdf"});
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string pdf = folder.File("square.pdf");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"square.pdf"});
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    EXPECT_NE(PdfText(pdf).find("This should be a 100mm x 100mm square."), std::string::npos);
+    // At 72 dots per inch one pixel is one point.
+    const TGreyPicture paper = RenderPdfPage(pdf, 1, 72);
+    EXPECT_EQ(paper.Width, c.pageWidth);
+    EXPECT_EQ(paper.Height, c.pageHeight);
+
+    // The square's outline is the outermost ink; its corner is 200 dots from the page's.
+    const TInkBox square = InkBox(RenderPdfPage(pdf, 1, kRenderDpi, 2800, 2800));
+    ASSERT_TRUE(square.Found);
+    const double corner = 200.0 * kRenderDpi / c.gridDpi;
+    EXPECT_NEAR(square.Left, corner, 1.0);
+    EXPECT_NEAR(square.Top, corner, 1.0);
+    EXPECT_NEAR(square.Right - square.Left + 1, side, 1.0);
+    EXPECT_NEAR(square.Bottom - square.Top + 1, side, 1.0);
+  }
+}
+
+struct PageOrderCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<int> sheetOfPage;  // pages showing the same sheet are the same picture
+};
+
+TEST(ExporterPdf, HoldsEveryPageOfEveryJobInOrder) {
+  const PageOrderCase cases[] = {
+      {"calibration, three copies", {"calibration", "--copies", "3"}, {1, 1, 1}},
+      {"protractor, two copies collated",
+       {"protractor", "--copies", "2"},
+       {1, 2, 3, 4, 1, 2, 3, 4}},
+      {"protractor, two copies uncollated",
+       {"protractor", "--copies", "2", "--no-collate"},
+       {1, 1, 2, 2, 3, 3, 4, 4}},
+  };
+  for (const PageOrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScratchFolder folder;
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--device-dpi", "300", "-o", "sheets.pdf"});
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string pdf = folder.File("sheets.pdf");
+    ASSERT_EQ(PdfPageCount(pdf), static_cast<int>(c.sheetOfPage.size()));
+    std::vector<TGreyPicture> pages;
+    for (std::size_t page = 1; page <= c.sheetOfPage.size(); ++page) {
+      pages.push_back(RenderPdfPage(pdf, static_cast<int>(page), 40));
+      ASSERT_TRUE(InkBox(pages.back()).Found) << "page " << page;
+    }
+    for (std::size_t a = 0; a < pages.size(); ++a) {
+      for (std::size_t b = a + 1; b < pages.size(); ++b) {
+        EXPECT_EQ(pages[a].Pixels == pages[b].Pixels, c.sheetOfPage[a] == c.sheetOfPage[b])
+            << "pages " << a + 1 << " and " << b + 1;
+      }
+    }
+  }
+}
+
+struct PictureCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> files;
+  int width;
+  int height;
+};
+
+TEST(ExporterPng, OnePictureAPageOnTheDeviceGrid) {
+  const PictureCase cases[] = {
+      {"calibration, two copies, A4 at 300",
+       {"calibration", "--copies", "2", "--resolution", "300.0,300.0", "--device-dpi", "300", "-o",
+        "cal.png"},
+       {"cal-1.png", "cal-2.png"},
+       2480,
+       3508},
+      {"protractor on Letter at 100",
+       {"protractor", "--device-dpi", "100", "--paper", "letter", "-o", "sheets.PNG"},
+       {"sheets-1.PNG", "sheets-2.PNG", "sheets-3.PNG", "sheets-4.PNG"},
+       850,
+       1100},
+  };
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScratchFolder folder;
+    const TExporterRun run = RunExporter(c.arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(folder.Names(), c.files);
+    for (const std::string& name : c.files) {
+      const TGreyPicture page = ReadPng(folder.File(name));
+      EXPECT_EQ(page.Width, c.width) << name;
+      EXPECT_EQ(page.Height, c.height) << name;
+      EXPECT_TRUE(InkBox(page).Found) << name;
+    }
+  }
+}
+
+TEST(ExporterPng, CalibrationSquareLiesOnItsDots) {
+  // At 300 by 300 on a 300 dot grid: rect 200 200 1381 1381, so ink from dot 200 to dot 1380.
+  const TScratchFolder folder;
+  const TExporterRun run = RunExporter(
+      {"calibration", "--resolution", "300.0,300.0", "--device-dpi", "300", "-o", "cal.png"},
+      folder.Path());
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const TInkBox square = InkBox(ReadPng(folder.File("cal-1.png")));
+  EXPECT_EQ(square.Left, 200);
+  EXPECT_EQ(square.Top, 200);
+  EXPECT_EQ(square.Right, 1380);
+  EXPECT_EQ(square.Bottom, 1380);
+}
+
+TEST(ExporterOutput, AFileThatCannotBeWrittenLeavesNoneOfThePages) {
+  // The second page's name is taken by a folder: the first page must not stay behind either.
+  const TScratchFolder folder;
+  std::filesystem::create_directory(folder.File("cal-2.png"));
+  const TExporterRun run = RunExporter(
+      {"calibration", "--copies", "2", "--device-dpi", "100", "-o", "cal.png"}, folder.Path());
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Err.find("cal-2.png"), std::string::npos) << run.Err;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"cal-2.png"});
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The real print dialog on the one printer: the copies it offers, the copies the printer keeps,
+// and what a three-copy command hands to CUPS.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CupsHandOver.h"
+#include "CupsTarget.h"
+#include "DCalibrate.h"
+#include "DMain.h"
+#include "Dialogs.h"
+#include "Printers.h"
+#include "SystemPrinter.h"
+#include "TestSession.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QPrinter& Device() {
+  return TSystemPrinter::Instance()->Device();
+}
+
+// What the dialog showed when it opened.
+struct Shown {
+  int copies = 0;
+  bool collate = false;
+};
+
+// Answers the next print dialog as a person would: reads what it shows, then acts on it.
+void AnswerPrintDialog(Shown& shown, std::function<void(QPrintDialog&)> act) {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, [poll, &shown, act] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;  // not open yet
+    }
+    poll->deleteLater();
+    poll->stop();
+    shown.copies = dialog->findChild<QSpinBox*>("copies")->value();
+    shown.collate = dialog->findChild<QCheckBox*>("collate")->isChecked();
+    act(*dialog);
+  });
+  poll->start(10);
+}
+
+void Confirm(QPrintDialog& dialog, int copies, bool collate) {
+  dialog.findChild<QSpinBox*>("copies")->setValue(copies);
+  dialog.findChild<QCheckBox*>("collate")->setChecked(collate);
+  dialog.accept();
+}
+
+// The real dialog, on Qt's PDF-file destination so that no question about a file comes up.
+class RealDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPrintDialogScript({});
+    char pattern[] = "/tmp/korvane-dialog-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    file_ = folder_ / "sheet.pdf";
+    Device().setOutputFileName(QString::fromStdString(file_.string()));
+  }
+
+  void TearDown() override {
+    Device().setOutputFileName(QString());
+    fs::remove_all(folder_);
+  }
+
+  TestSession session_;
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(RealDialog, OffersTheCopiesLastConfirmedWhileThePrinterKeepsOne) {
+  TPrintDialog& dialog = *frmMain->PrintDialog;
+  const struct {
+    const char* name;
+    bool confirm;
+    int copies;
+    bool collate;
+    Shown shown;  // what the dialog shows on opening
+    Shown kept;   // Copies and Collate afterwards
+  } steps[] = {
+      {"first use: one copy, collated", true, 3, false, {1, true}, {3, false}},
+      {"the choice confirmed last time", false, 5, true, {3, false}, {3, false}},
+      {"cancelling kept the earlier choice", true, 2, true, {3, false}, {2, true}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    Shown shown;
+    AnswerPrintDialog(shown, [&](QPrintDialog& open) {
+      if (step.confirm) {
+        Confirm(open, step.copies, step.collate);
+      } else {
+        open.findChild<QSpinBox*>("copies")->setValue(step.copies);
+        open.reject();
+      }
+    });
+    EXPECT_EQ(dialog.Execute(), step.confirm);
+    EXPECT_EQ(shown.copies, step.shown.copies);
+    EXPECT_EQ(shown.collate, step.shown.collate);
+    EXPECT_EQ(dialog.Copies(), step.kept.copies);
+    EXPECT_EQ(dialog.Collate(), step.kept.collate);
+    EXPECT_EQ(Device().copyCount(), 1) << "the printer itself would copy every page";
+  }
+}
+
+std::string Option(const TCupsRequest& request, const std::string& name) {
+  std::string value = "(absent)";
+  int seen = 0;
+  for (const TCupsOption& option : request.Options) {
+    if (option.Name == name) {
+      value = option.Value;
+      ++seen;
+    }
+  }
+  return seen > 1 ? "(given " + std::to_string(seen) + " times)" : value;
+}
+
+std::string Contents(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// With no CUPS scheduler at hand, the queue "Office" is named and its jobs are recorded
+// where libcups would be handed them.
+TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
+  TCupsTarget office(Device(), "Office");
+  Printer()->SetTarget(&office);
+  std::vector<TCupsRequest> requests;
+  std::vector<std::string> documents;
+  SetCupsSender([&](const TCupsRequest& request) {
+    requests.push_back(request);
+    documents.push_back(Contents(request.File));
+  });
+  Shown shown;
+  AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
+  frmCalibrate->btnTestPrint->Click();
+  SetCupsSender({});
+
+  ASSERT_EQ(requests.size(), 3u);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE("job " + std::to_string(i + 1));
+    const TCupsRequest& request = requests[i];
+    EXPECT_EQ(request.Queue, "Office");
+    EXPECT_EQ(request.Title, "Calibration test");
+    EXPECT_EQ(Option(request, "copies"), "1");
+    EXPECT_EQ(Option(request, "print-scaling"), "none");
+    EXPECT_EQ(Option(request, "Collate"), "(absent)");
+    EXPECT_EQ(documents[i].rfind("%PDF-", 0), 0u) << "the job's file is no PDF";
+    EXPECT_NE(documents[i].find("%%EOF"), std::string::npos) << "the job's PDF is not complete";
+    EXPECT_FALSE(fs::exists(request.File)) << "the temporary file was left";
+  }
+  EXPECT_TRUE(session_.Errors().empty());
+  EXPECT_FALSE(fs::exists(file_)) << "a job went to the PDF file as well";
+}
+
+TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
+  TCupsTarget office(Device(), "Office");
+  Printer()->SetTarget(&office);
+  std::vector<std::string> files;
+  SetCupsSender([&](const TCupsRequest& request) {
+    files.push_back(request.File);
+    throw EPrinterError("The printer \"Office\" did not take the print job: it is stopped.");
+  });
+  Shown shown;
+  AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
+  frmCalibrate->btnTestPrint->Click();
+  SetCupsSender({});
+
+  ASSERT_EQ(files.size(), 1u) << "the command went on after the refusal";
+  EXPECT_FALSE(fs::exists(files.front()));
+  ASSERT_EQ(session_.Errors().size(), 1u);
+  EXPECT_NE(session_.Errors().front().find("\"Office\""), std::string::npos);
+  EXPECT_FALSE(Printer()->Printing());
+}
+
+}  // namespace
+
+// The tests' Qt application is a static object. Once a window has been shown (the dialog is one),
+// Qt crashes when that object is destroyed after main has returned, so this program ends as soon
+// as the tests have reported.
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  std::fflush(nullptr);
+  std::_Exit(result);
+}

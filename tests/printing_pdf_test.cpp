@@ -1,0 +1,388 @@
+// The system printer's PDF-file destination: true size on paper, numbered files and faults.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Application.h"
+#include "DCalibrate.h"
+#include "DMain.h"
+#include "PdfFileTarget.h"
+#include "PrintCommand.h"
+#include "Printers.h"
+#include "SystemPrinter.h"
+#include "TestSession.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Output of a shell command, or empty if it could not run.
+std::string Run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+      output += buffer;
+    }
+    pclose(pipe);
+  }
+  return output;
+}
+
+// The page count that poppler reads from a PDF file; 0 if it is no complete PDF.
+int PdfPages(const fs::path& file) {
+  const std::string info = Run("pdfinfo '" + file.string() + "' 2>/dev/null");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+// The top-left width x height pixels of a page, rendered by poppler at dotsPerInch.
+QImage Rasterize(const fs::path& file, int dotsPerInch, int width, int height, int page = 1) {
+  const fs::path prefix = file.parent_path() / "raster";
+  Run("pdftoppm -r " + std::to_string(dotsPerInch) + " -f " + std::to_string(page) + " -l " +
+      std::to_string(page) + " -gray -singlefile -x 0 -y 0 -W " + std::to_string(width) + " -H " +
+      std::to_string(height) + " '" + file.string() + "' '" + prefix.string() + "'");
+  QImage image(QString::fromStdString(prefix.string() + ".pgm"));
+  fs::remove(prefix.string() + ".pgm");
+  return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool Ink(const QImage& image, int x, int y) {
+  return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+         image.constScanLine(y)[x] < 128;
+}
+
+// The system printer set to Qt's PDF-file destination in a folder of its own.
+class PdfPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/korvane-printing-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    Printer()->SetTarget(nullptr);
+    QPrinter& printer = Device();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((folder_ / "sheet.pdf").string()));
+  }
+
+  void TearDown() override {
+    Device().setOutputFileName(QString());
+    fs::remove_all(folder_);
+  }
+
+  static QPrinter& Device() { return TSystemPrinter::Instance()->Device(); }
+
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  // Sets the calibration window's resolution pair to the PDF's own resolution.
+  static int MatchResolution() {
+    const int dotsPerInch = Device().resolution();
+    frmCalibrate->hsbDotsPerInchHor->SetPosition(dotsPerInch * 10);
+    frmCalibrate->vsbDotsPerInchVer->SetPosition(dotsPerInch * 10);
+    return dotsPerInch;
+  }
+
+  TestSession session_;
+  fs::path folder_;
+};
+
+TEST(PdfFileNames, LaterJobsOfACommandAreNumbered) {
+  const struct {
+    const char* name;
+    const char* file;
+    int job;
+    const char* numbered;
+  } cases[] = {
+      {"first job keeps the name", "/out/sheet.pdf", 1, "/out/sheet.pdf"},
+      {"second job", "/out/sheet.pdf", 2, "/out/sheet-2.pdf"},
+      {"number before the last suffix only", "/a.b/c.d.pdf", 3, "/a.b/c.d-3.pdf"},
+      {"no suffix", "/out/sheet", 2, "/out/sheet-2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NumberedFileName(QString::fromUtf8(c.file), c.job).toStdString(), c.numbered);
+  }
+}
+
+TEST_F(PdfPrinting, CalibrationSquareIsTrueToSizeOnPaper) {
+  const int dpi = MatchResolution();
+  session_.AnswerDialog(1, true);
+  frmCalibrate->btnTestPrint->Click();
+  ASSERT_TRUE(session_.Errors().empty()) << session_.Errors().front();
+  ASSERT_EQ(Files(), std::set<std::string>{"sheet.pdf"});
+  ASSERT_EQ(PdfPages(folder_ / "sheet.pdf"), 1);
+
+  // Dot (0, 0) is the corner of the printable area, inside the page's margins.
+  const QRect printable = Device().pageLayout().paintRectPoints();
+  const int originX = printable.left() * dpi / 72;
+  const int originY = printable.top() * dpi / 72;
+  const int side = 100 * dpi * 10 / 254;  // 100 mm in dots
+  const QImage page =
+      Rasterize(folder_ / "sheet.pdf", dpi, originX + 200 + side + 100, originY + 200 + side + 100);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm gave no picture";
+  page.save("printing-calibration.png");
+
+  // Rows and columns just inside the square's top-left corner, clear of the text.
+  const int row = originY + 220;
+  const int column = originX + 220;
+  int left = -1, right = -1, top = -1, bottom = -1;
+  for (int x = 0; x < page.width(); ++x) {
+    if (Ink(page, x, row)) {
+      right = x;
+      left = left < 0 ? x : left;
+    }
+  }
+  for (int y = 0; y < page.height(); ++y) {
+    if (Ink(page, column, y)) {
+      bottom = y;
+      top = top < 0 ? y : top;
+    }
+  }
+  EXPECT_NEAR(left, originX + 200, 1);
+  EXPECT_NEAR(top, originY + 200, 1);
+  EXPECT_NEAR(right + 1 - left, side, 1) << "width";
+  EXPECT_NEAR(bottom + 1 - top, side, 1) << "height";
+
+  // The four text lines: cells of 0.2 inch every 0.25 inch from y = 250, nothing in between.
+  const int cell = dpi / 5;
+  const int step = dpi / 4;
+  auto inkInRows = [&](int from, int to) {
+    for (int y = originY + from; y < originY + to; ++y) {
+      for (int x = originX + 250; x < originX + 250 + 2 * cell; ++x) {
+        if (Ink(page, x, y)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (int j = 0; j < 4; ++j) {
+    SCOPED_TRACE("text line " + std::to_string(j + 1));
+    const int cellTop = 250 + j * step;
+    // Above the first line the gap starts below the square's top edge.
+    const int gapTop = j == 0 ? 202 : cellTop - step + cell + 1;
+    EXPECT_TRUE(inkInRows(cellTop, cellTop + cell));
+    EXPECT_FALSE(inkInRows(gapTop, cellTop - 1));
+  }
+}
+
+TEST_F(PdfPrinting, WhatFallsOutsideThePrintableAreaIsDropped) {
+  const int dpi = Device().resolution();
+  const QRect printable = Device().pageLayout().paintRectPoints();
+  const int originX = printable.left() * dpi / 72;
+  const int originY = printable.top() * dpi / 72;
+  ASSERT_GT(originX, 100) << "the page has no margin to draw into";
+  ASSERT_GT(originY, 100);
+  {
+    std::unique_ptr<TSurface> job = DefaultPrintTarget()->StartJob("Clipped");
+    for (int page = 1; page <= 2; ++page) {
+      if (page == 2) {
+        job->NewPage();
+      }
+      job->Line(-100, 50, 300, 50, 9);      // starts in the left margin
+      job->Rectangle(-80, -80, 40, 40, 3);  // reaches into the top-left margin
+    }
+    job->Finish();
+  }
+  for (int number = 1; number <= 2; ++number) {
+    SCOPED_TRACE("page " + std::to_string(number));
+    const QImage page = Rasterize(folder_ / "sheet.pdf", dpi, originX + 400, originY + 400, number);
+    ASSERT_FALSE(page.isNull());
+    int inkOutside = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        if (Ink(page, x, y) && (x < originX - 1 || y < originY - 1)) {
+          ++inkOutside;
+        }
+      }
+    }
+    EXPECT_EQ(inkOutside, 0);
+    EXPECT_TRUE(Ink(page, originX + 1, originY + 50)) << "the line's visible part is missing";
+    EXPECT_TRUE(Ink(page, originX + 38, originY + 20)) << "the rectangle's visible part is missing";
+  }
+}
+
+TEST_F(PdfPrinting, CopiesOfOneCommandGoToNumberedFiles) {
+  session_.AnswerDialog(3, true);
+  frmCalibrate->btnTestPrint->Click();
+  const std::set<std::string> three = {"sheet.pdf", "sheet-2.pdf", "sheet-3.pdf"};
+  EXPECT_EQ(Files(), three);
+  for (const std::string& name : three) {
+    EXPECT_EQ(PdfPages(folder_ / name), 1) << name;
+  }
+  // A new command numbers from the start again.
+  session_.AnswerDialog(2, true);
+  frmCalibrate->btnTestPrint->Click();
+  EXPECT_EQ(Files(), three);
+  EXPECT_TRUE(session_.Errors().empty());
+}
+
+TEST_F(PdfPrinting, AnUnwritableFolderIsReportedAtTheStartOfTheJob) {
+  const std::string file = (folder_ / "missing" / "sheet.pdf").string();
+  Device().setOutputFileName(QString::fromStdString(file));
+  session_.AnswerDialog(2, true);
+  frmCalibrate->btnTestPrint->Click();
+  ASSERT_EQ(session_.Errors().size(), 1u);
+  const std::string& message = session_.Errors().front();
+  EXPECT_NE(message.find(file), std::string::npos) << message;
+  EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+  EXPECT_FALSE(Printer()->Printing());
+  EXPECT_TRUE(Files().empty());
+}
+
+// Passes everything on to the system printer's job, and fails at one chosen operation.
+class FailingTarget : public TPrintTarget {
+ public:
+  enum Operation { kText, kNewPage };
+  explicit FailingTarget(Operation failing) : failing_(failing) {}
+
+  std::unique_ptr<TSurface> StartJob(const std::string& title) override {
+    return std::make_unique<Surface>(DefaultPrintTarget()->StartJob(title), failing_);
+  }
+
+ private:
+  class Surface : public TSurface {
+   public:
+    Surface(std::unique_ptr<TSurface> real, Operation failing)
+        : real_(std::move(real)), failing_(failing) {}
+    void NewPage() override {
+      Fail(kNewPage);
+      real_->NewPage();
+    }
+    void Rectangle(int x1, int y1, int x2, int y2, int pen) override {
+      real_->Rectangle(x1, y1, x2, y2, pen);
+    }
+    void Line(int x1, int y1, int x2, int y2, int pen) override {
+      real_->Line(x1, y1, x2, y2, pen);
+    }
+    void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
+      real_->Text(x, y, text, style);
+      Fail(kText);
+    }
+    void Finish() override { real_->Finish(); }
+    void Abandon() noexcept override { real_->Abandon(); }
+
+   private:
+    void Fail(Operation operation) {
+      if (operation == failing_) {
+        throw EPrinterError("The test printer failed.");
+      }
+    }
+    std::unique_ptr<TSurface> real_;
+    Operation failing_;
+  };
+
+  Operation failing_;
+};
+
+void PrintTwoPages() {
+  RunPrintCommand([](int, bool) {
+    Printer()->SetTitle("Two pages");
+    Printer()->BeginDoc();
+    Printer()->Canvas()->Rectangle(200, 200, 400, 400);
+    Printer()->NewPage();
+    Printer()->Canvas()->Rectangle(200, 200, 400, 400);
+    Printer()->EndDoc();
+  });
+}
+
+TEST_F(PdfPrinting, AJobThatFailsPartWayIsAbandonedAndReportedOnce) {
+  TButton* twoPages = frmMain->Make<TButton>("btnTwoPages");
+  twoPages->OnClick = [](TObject*) { PrintTwoPages(); };
+  const struct {
+    const char* name;
+    FailingTarget::Operation failing;
+    TButton* button;
+  } cases[] = {
+      {"drawing on the calibration sheet fails", FailingTarget::kText, frmCalibrate->btnTestPrint},
+      {"the second page cannot be begun", FailingTarget::kNewPage, twoPages},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailingTarget failing(c.failing);
+    Printer()->SetTarget(&failing);
+    session_.AnswerDialog(2, true);
+    const std::size_t errorsBefore = session_.Errors().size();
+    c.button->Click();
+    ASSERT_EQ(session_.Errors().size(), errorsBefore + 1);
+    EXPECT_EQ(session_.Errors().back(), "The test printer failed.");
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_TRUE(Files().empty()) << "a file of the failed job was left";
+
+    // The program goes on: the next command prints.
+    Printer()->SetTarget(nullptr);
+    session_.AnswerDialog(1, true);
+    c.button->Click();
+    EXPECT_EQ(session_.Errors().size(), errorsBefore + 1);
+    EXPECT_EQ(Files(), std::set<std::string>{"sheet.pdf"});
+    fs::remove(folder_ / "sheet.pdf");
+  }
+}
+
+TEST_F(PdfPrinting, ASecondPrintCommandDuringAJobIsRefused) {
+  session_.AnswerDialog(1, true);
+  bool clickedDuringJob = false;
+  // The calibration sheet hands control to the message loop once its job is open.
+  QTimer::singleShot(0, [&] {
+    clickedDuringJob = Printer()->Printing();
+    frmCalibrate->btnTestPrint->Click();
+  });
+  frmCalibrate->btnTestPrint->Click();
+  ASSERT_TRUE(clickedDuringJob) << "the second click did not come during the job";
+  EXPECT_EQ(session_.DialogRuns(), 1);
+  EXPECT_TRUE(session_.Errors().empty());
+  EXPECT_EQ(Files(), std::set<std::string>{"sheet.pdf"});
+  EXPECT_EQ(PdfPages(folder_ / "sheet.pdf"), 1);
+}
+
+TEST_F(PdfPrinting, ExitDuringAJobEndsTheProgramWithNoHalfFile) {
+  session_.AnswerDialog(3, true);
+  bool exitedDuringJob = false;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      exitedDuringJob = Printer()->Printing();
+      frmMain->btnExit->Click();
+    });
+    frmCalibrate->btnTestPrint->Click();
+  });
+  // Should the loop never end, this ends it with a code that fails the test.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(60000);
+  Application->Run();
+  EXPECT_TRUE(exitedDuringJob);
+  EXPECT_EQ(Application->ExitCode(), 0);
+  EXPECT_FALSE(Printer()->Printing());
+  for (const std::string& name : Files()) {
+    EXPECT_EQ(PdfPages(folder_ / name), 1) << name << " is not a whole sheet";
+  }
+  EXPECT_LE(Files().size(), 1u) << "copies went on after Exit";
+}
+
+}  // namespace
+// The tests' Qt application is a static object. Once a window has been shown (Application->Run
+// shows the main window), Qt crashes when that object is destroyed after main has returned, so
+// this program ends as soon as the tests have reported.
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  std::fflush(nullptr);
+  std::_Exit(result);
+}

@@ -1,0 +1,202 @@
+// The platform's windows and message loop: frames, pictures, closing, and the end of the loop.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Forms.h"
+#include "TestSession.h"
+
+namespace {
+
+class TFirstForm : public TForm {
+ public:
+  TFirstForm() : TForm("frmFirst") {}
+};
+
+class TSecondForm : public TForm {
+ public:
+  TSecondForm() : TForm("frmSecond") {}
+};
+
+TEST(Form, BorderIconsDecideTheTitleBarButtons) {
+  TestSession::StartPlatform();
+  const struct {
+    const char* name;
+    unsigned icons;
+    bool close;
+    bool minimize;
+    bool maximize;
+  } cases[] = {
+      {"the platform's default", biSystemMenu | biMinimize | biMaximize, true, true, true},
+      {"a tool window: minimize and maximize only", biMinimize | biMaximize, false, true, true},
+      {"minimize only", biMinimize, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form("frmTest");
+    form.SetBorderIcons(c.icons);
+    const Qt::WindowFlags flags = form.Widget()->windowFlags();
+    if (c.icons & biSystemMenu) {
+      EXPECT_FALSE(flags & Qt::CustomizeWindowHint) << "the window system's own title bar";
+    } else {
+      EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+      EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    }
+    EXPECT_EQ(!(flags & Qt::CustomizeWindowHint) || bool(flags & Qt::WindowCloseButtonHint),
+              c.close);
+    EXPECT_EQ(!(flags & Qt::CustomizeWindowHint) || bool(flags & Qt::WindowMinimizeButtonHint),
+              c.minimize);
+    EXPECT_EQ(!(flags & Qt::CustomizeWindowHint) || bool(flags & Qt::WindowMaximizeButtonHint),
+              c.maximize);
+    EXPECT_EQ(form.BorderIcons(), c.icons);
+  }
+}
+
+TEST(Form, OuterBoundsPlaceTheFrameAndLeaveTheClassicClientArea) {
+  TestSession::StartPlatform();
+  TForm form("frmMain");
+  form.SetFormBounds(34, 110, 435, 176);
+  EXPECT_EQ(form.Widget()->pos(), QPoint(34, 110));
+  // A sizeable frame of 4 pixels a side and a caption of 19 around the client area.
+  EXPECT_EQ(form.ClientWidth(), 427);
+  EXPECT_EQ(form.ClientHeight(), 149);
+  form.SetCaption("Help with setting circles - Main Menu");
+  EXPECT_EQ(form.Caption(), "Help with setting circles - Main Menu");
+  EXPECT_EQ(form.Widget()->windowTitle(), QStringLiteral("Help with setting circles - Main Menu"));
+}
+
+TEST(Form, IconsComeFromTheProgramsPictures) {
+  TestSession::StartPlatform();
+  TForm main("frmMain");
+  main.SetIcon("MAINICON");
+  TForm altitude("frmAltitude");
+  altitude.SetIcon("ALTICON");
+  const QImage program = main.Widget()->windowIcon().pixmap(32, 32).toImage();
+  const QImage own = altitude.Widget()->windowIcon().pixmap(32, 32).toImage();
+  ASSERT_FALSE(program.isNull());
+  ASSERT_FALSE(own.isNull());
+  EXPECT_EQ(program.size(), QSize(32, 32));
+  EXPECT_EQ(own.size(), QSize(32, 32));
+  EXPECT_NE(program.convertToFormat(QImage::Format_ARGB32),
+            own.convertToFormat(QImage::Format_ARGB32))
+      << "the altitude window has a picture of its own";
+}
+
+TEST(Form, VisibilityObserverSeesEveryRealShowAndHideInOrder) {
+  TestSession::StartPlatform();
+  TForm first("frmFirst");
+  TForm second("frmSecond");
+  std::vector<std::string> seen;
+  TForm::SetVisibilityObserver([&seen](TForm* form, bool visible) {
+    seen.push_back((visible ? "show " : "hide ") + form->Name());
+  });
+  first.SetVisible(true);
+  first.SetVisible(true);
+  first.SetVisible(false);
+  second.SetVisible(true);
+  second.SetVisible(false);
+  second.SetVisible(false);
+  TForm::SetVisibilityObserver({});
+  EXPECT_EQ(seen, (std::vector<std::string>{"show frmFirst", "hide frmFirst", "show frmSecond",
+                                            "hide frmSecond"}));
+}
+
+// The two forms of a running application, the first its main window.
+class RunningApplication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestSession::StartPlatform();
+    Application->Initialize();
+    Application->CreateForm(first_);
+    Application->CreateForm(second_);
+  }
+  void TearDown() override { Application->DestroyForms(); }
+
+  // Runs the message loop with steps queued in it; false if it had to be stopped from outside.
+  bool RunWith(std::function<void()> steps) {
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+      timedOut = true;
+      QCoreApplication::exit(99);
+    });
+    guard.start(5000);
+    Application->QueueCall(std::move(steps));
+    Application->Run();
+    return !timedOut;
+  }
+
+  TFirstForm* first_ = nullptr;
+  TSecondForm* second_ = nullptr;
+};
+
+TEST_F(RunningApplication, RunShowsTheMainWindowAloneAndTerminateEndsItWithZero) {
+  bool mainShown = false;
+  bool secondShown = true;
+  ASSERT_TRUE(RunWith([&] {
+    mainShown = first_->Widget()->isVisible();
+    secondShown = second_->Widget()->isVisible();
+    Application->Terminate();
+  }));
+  EXPECT_TRUE(mainShown);
+  EXPECT_FALSE(secondShown);
+  EXPECT_EQ(Application->ExitCode(), 0);
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(RunningApplication, ClosingTheMainWindowThroughTheWindowSystemEndsItWithZero) {
+  ASSERT_TRUE(RunWith([&] { first_->Widget()->windowHandle()->close(); }));
+  EXPECT_EQ(Application->ExitCode(), 0);
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(RunningApplication, ClosingAnotherWindowRunsItsOnCloseAndTheLoopGoesOn) {
+  std::vector<std::string> steps;
+  second_->OnClose = [&steps](TObject*) { steps.push_back("OnClose"); };
+  ASSERT_TRUE(RunWith([&] {
+    first_->SetVisible(false);
+    second_->SetVisible(true);
+    second_->Widget()->windowHandle()->close();
+    Application->QueueCall([&] {
+      steps.push_back(Application->Terminated() ? "ended" : "still running");
+      steps.push_back(second_->Widget()->isVisible() ? "still shown" : "hidden");
+      Application->Terminate();
+    });
+  }));
+  EXPECT_EQ(steps, (std::vector<std::string>{"OnClose", "still running", "still shown"}))
+      << "its handler decides; the window system does not hide it";
+}
+
+TEST_F(RunningApplication, ClosingAnotherWindowWithoutOnCloseOnlyHidesIt) {
+  bool terminated = true;
+  bool shown = true;
+  ASSERT_TRUE(RunWith([&] {
+    second_->SetVisible(true);
+    second_->Widget()->windowHandle()->close();
+    Application->QueueCall([&] {
+      terminated = Application->Terminated();
+      shown = second_->Visible();
+      Application->Terminate();
+    });
+  }));
+  EXPECT_FALSE(terminated);
+  EXPECT_FALSE(shown);
+}
+
+TEST_F(RunningApplication, TerminateBeforeRunEndsRunAtOnce) {
+  Application->Terminate();
+  Application->Run();
+  EXPECT_EQ(Application->ExitCode(), 0);
+  EXPECT_FALSE(first_->Visible());
+}
+
+}  // namespace
