@@ -189,7 +189,7 @@ std::string SentDocument(int id) {
 }
 
 std::string DeliveredPdf(int id) {
-  // cups-pdf names its files after the job's title and ends them in -job_<id>.pdf.
+  // The queue names its files after the job's title and ends them in -job_<id>.pdf.
   const std::string suffix = "-job_" + std::to_string(id) + ".pdf";
   const std::string folder = kDir + "/pdf";
   std::string found;

@@ -17,7 +17,8 @@ struct CupsJob {
 
 namespace PrivateCups {
 
-// cups-pdf at 1200 dpi, the daemon's default destination: delivers PDF files.
+// The daemon's default destination: delivers PDF files (through cups-pdf at 1200 dpi when the
+// daemon runs as root).
 inline constexpr const char* kPdfQueue = "korvane-pdf";
 // Raw: what it is sent is what it prints.
 inline constexpr const char* kRawQueue = "korvane-raw";
@@ -42,7 +43,7 @@ bool Finished(const CupsJob& job);
 
 // The document of a job exactly as the program sent it (a file in the daemon's spool).
 std::string SentDocument(int id);
-// The PDF file that the cups-pdf queue delivered for a job; empty if there is none.
+// The PDF file that the korvane-pdf queue delivered for a job; empty if there is none.
 std::string DeliveredPdf(int id);
 // The number of pages of a PDF file; -1 if it cannot be read.
 int PdfPages(const std::string& path);

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # A private CUPS daemon for the end-to-end tests, reachable only through a local socket.
-#   cupsd.sh start DIR   configures DIR, starts the daemon and adds the queues
-#   cupsd.sh stop DIR    stops the daemon and removes everything that start made
-#   cupsd.sh restart DIR stops the daemon only and starts it again on the same DIR
-#   cupsd.sh halt DIR    stops the daemon only (DIR stays, so start-again can follow)
-# Queues: korvane-pdf (default, cups-pdf at 1200 dpi, output in DIR/pdf) and korvane-raw
-# (raw, written to DIR/raw/last). Jobs and their documents are kept, so tests can read the
-# attributes and the exact document of every job. Not being root is not an error: DIR/unavailable
-# then says why, and the tests that need the daemon skip with that reason.
+#   cupsd.sh start DIR    configures DIR, starts the daemon and adds the queues
+#   cupsd.sh stop DIR     stops the daemon and removes everything that start made
+#   cupsd.sh halt DIR     stops the daemon only, so that restart can follow
+#   cupsd.sh restart DIR  starts the daemon again on the same DIR, queues and jobs
+# Queues: korvane-pdf, the default, delivers PDF files into DIR/pdf, named <title>-job_<id>.pdf:
+# through cups-pdf at 1200 dpi when run as root, otherwise (cups-pdf needs a root daemon) through
+# a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
+# DIR/raw/last. Jobs and their documents are kept, so that tests can read the attributes and
+# the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
+# the tests that need it skip with that reason.
 set -euo pipefail
 
 command=${1:?usage: cupsd.sh start|stop|restart|halt DIR}
 dir=${2:?usage: cupsd.sh start|stop|restart|halt DIR}
+here=$(cd "$(dirname "$0")" && pwd)
 socket="$dir/cups.sock"
+as_root=false
+[ "$(id -u)" -ne 0 ] || as_root=true
 instance="$(basename "$dir")"
 # cups-pdf reads its settings only from /etc/cups; an instance file of our own name keeps the
 # system's own cups-pdf.conf untouched.
@@ -43,6 +48,13 @@ halt_daemon() {
     fi
   fi
   rm -f "$dir/cupsd.pid" "$socket"
+}
+
+remove_files() {
+  rm -rf "$dir"
+  if $as_root; then
+    rm -f "$pdf_conf"
+  fi
 }
 
 unavailable() {
@@ -91,14 +103,13 @@ ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 Printcap $dir/printcap
-User lp
-Group lp
-SystemGroup root
 FileDevice Yes
 CONF
-  chown lp:lp "$dir"/{spool,spool/tmp,cache,state}
-  chmod 0755 "$dir"
-  cat > "$pdf_conf" <<CONF
+  if $as_root; then
+    printf 'User lp\nGroup lp\nSystemGroup root\n' >> "$dir/cups-files.conf"
+    chown lp:lp "$dir"/{spool,spool/tmp,cache,state}
+    chmod 0755 "$dir"
+    cat > "$pdf_conf" <<CONF
 Out $dir/pdf
 AnonDirName $dir/pdf
 Spool $dir/cups-pdf-spool
@@ -107,6 +118,15 @@ GSTmp $dir/gs-tmp
 Label 1
 TitlePref 1
 CONF
+  else
+    # The system's filters and helpers, with our PDF backend in place of the system's backends.
+    printf 'SystemGroup %s\nServerBin %s\n' "$(id -gn)" "$dir/lib" >> "$dir/cups-files.conf"
+    mkdir -p "$dir/lib/backend"
+    for entry in /usr/lib/cups/*; do
+      [ "$(basename "$entry")" = backend ] || ln -s "$entry" "$dir/lib/"
+    done
+    install -m 0755 "$here/pdf-backend.sh" "$dir/lib/backend/korvane"
+  fi
 }
 
 start_daemon() {
@@ -128,21 +148,26 @@ start_daemon() {
 }
 
 add_queues() {
-  lpadmin -p korvane-pdf -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-    -o Resolution=1200dpi -o PageSize=A4
+  if $as_root; then
+    lpadmin -p korvane-pdf -E -v "cups-pdf:/$instance" \
+      -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o Resolution=1200dpi -o PageSize=A4
+  else
+    lpadmin -p korvane-pdf -E -v "korvane:$dir/pdf" -m raw 2>/dev/null
+  fi
   lpadmin -d korvane-pdf
-  lpadmin -p korvane-raw -E -v "file://$dir/raw/last" -m raw 2>/dev/null  # "drivers are deprecated": raw is what we want here
+  # "Printer drivers are deprecated": raw is what is wanted here.
+  lpadmin -p korvane-raw -E -v "file://$dir/raw/last" -m raw 2>/dev/null
 }
 
 case "$command" in
   start)
     halt_daemon
-    rm -rf "$dir" "$pdf_conf"
-    [ "$(id -u)" -eq 0 ] || unavailable "the private CUPS daemon needs root (cups-pdf runs only under a root daemon)"
+    remove_files
     for tool in cupsd lpadmin lpstat; do
       command -v "$tool" >/dev/null || unavailable "$tool is not installed (packages: cups, cups-client)"
     done
-    [ -x /usr/lib/cups/backend/cups-pdf ] || unavailable "cups-pdf is not installed (package: printer-driver-cups-pdf)"
+    ! $as_root || [ -x /usr/lib/cups/backend/cups-pdf ] ||
+      unavailable "cups-pdf is not installed (package: printer-driver-cups-pdf)"
     write_config
     start_daemon
     add_queues
@@ -157,7 +182,7 @@ case "$command" in
     ;;
   stop)
     halt_daemon
-    rm -rf "$dir" "$pdf_conf"
+    remove_files
     ;;
   *)
     log "unknown command $command"
