@@ -235,8 +235,8 @@ namespace {
 // A panel's radio buttons are one stop of the Tab key, at the checked one (any of them while
 // none is checked); the arrow keys move within the group.
 void KeepTabStopOnChecked(QWidget* panel) {
-  const QList<QRadioButton*> radios = panel->findChildren<QRadioButton*>(
-      QString(), Qt::FindDirectChildrenOnly);
+  const QList<QRadioButton*> radios =
+      panel->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
   const bool anyChecked = std::any_of(radios.begin(), radios.end(),
                                       [](QRadioButton* radio) { return radio->isChecked(); });
   for (QRadioButton* radio : radios) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QWidget>
+#include <QWindow>
 
 #include "Application.h"
 
@@ -92,9 +93,22 @@ void TForm::SetVisible(bool visible) {
   }
   if (visible) {
     EnsureTabOrder();
+    DropSystemMenu();
   }
   TControl::SetVisible(visible);
   NotifyVisibility(this, visible);
+}
+
+void TForm::DropSystemMenu() {
+  if (borderIcons_ & biSystemMenu) {
+    return;
+  }
+  // Qt puts the system menu back on any window with minimize or maximize buttons; the window
+  // system's own window takes the flags as they were asked for.
+  Widget()->winId();
+  if (QWindow* window = Widget()->windowHandle()) {
+    window->setFlags(window->flags() & ~Qt::WindowSystemMenuHint);
+  }
 }
 
 void TForm::EnsureTabOrder() {

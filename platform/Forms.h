@@ -42,6 +42,7 @@ class TForm : public TWinControl {
 
  private:
   void EnsureTabOrder();
+  void DropSystemMenu();
 
   unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   bool tabOrderApplied_ = false;

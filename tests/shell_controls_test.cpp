@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QPalette>
@@ -95,6 +96,36 @@ TEST_F(ButtonTest, ClickFromCodeRunsOnClickOnce) {
   button->Click();
   EXPECT_EQ(clicks, std::vector<std::string>{"btnExit"});
   EXPECT_EQ(button->Caption(), "E&xit");
+}
+
+TEST(ScreenFont, MsSansSerifIsLiberationSansAtTheDesignHeight) {
+  TestSession::StartPlatform();
+  const struct {
+    const char* name;
+    TFontSpec spec;
+    int pixels;
+    QColor color;
+  } cases[] = {
+      {"the windows' text",
+       {"MS Sans Serif", -11, clWindowText},
+       11,
+       QApplication::palette().color(QPalette::Active, QPalette::WindowText)},
+      {"the grey descriptions", {"MS Sans Serif", -11, clGray}, 11, QColor(0x80, 0x80, 0x80)},
+      {"the grey titles", {"MS Sans Serif", -13, clGray}, 13, QColor(0x80, 0x80, 0x80)},
+      {"the resolution panel", {"MS Sans Serif", -11, clBlack}, 11, QColor(Qt::black)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form("frmTest");
+    auto* label = form.Make<TLabel>("lblTest");
+    label->SetFont(c.spec);
+    const QFontInfo used(label->Widget()->font());
+    EXPECT_EQ(used.family(), QStringLiteral("Liberation Sans")) << "is fonts-liberation2 there?";
+    EXPECT_EQ(used.pixelSize(), c.pixels);
+    EXPECT_FALSE(used.bold());
+    EXPECT_FALSE(used.italic());
+    EXPECT_EQ(label->Widget()->palette().color(QPalette::Active, QPalette::WindowText), c.color);
+  }
 }
 
 TEST(Label, SizesItselfToItsTextInItsOwnFont) {

@@ -31,33 +31,33 @@ TEST(Form, BorderIconsDecideTheTitleBarButtons) {
   const struct {
     const char* name;
     unsigned icons;
-    bool close;
     bool minimize;
     bool maximize;
   } cases[] = {
-      {"the platform's default", biSystemMenu | biMinimize | biMaximize, true, true, true},
-      {"a tool window: minimize and maximize only", biMinimize | biMaximize, false, true, true},
-      {"minimize only", biMinimize, false, true, false},
+      {"a tool window: minimize and maximize only", biMinimize | biMaximize, true, true},
+      {"minimize only", biMinimize, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TForm form("frmTest");
     form.SetBorderIcons(c.icons);
-    const Qt::WindowFlags flags = form.Widget()->windowFlags();
-    if (c.icons & biSystemMenu) {
-      EXPECT_FALSE(flags & Qt::CustomizeWindowHint) << "the window system's own title bar";
-    } else {
-      EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-      EXPECT_TRUE(flags & Qt::WindowTitleHint);
-    }
-    EXPECT_EQ(!(flags & Qt::CustomizeWindowHint) || bool(flags & Qt::WindowCloseButtonHint),
-              c.close);
-    EXPECT_EQ(!(flags & Qt::CustomizeWindowHint) || bool(flags & Qt::WindowMinimizeButtonHint),
-              c.minimize);
-    EXPECT_EQ(!(flags & Qt::CustomizeWindowHint) || bool(flags & Qt::WindowMaximizeButtonHint),
-              c.maximize);
+    form.SetVisible(true);
+    // What the window system is asked for: no close box, no system menu.
+    const Qt::WindowFlags flags = form.Widget()->windowHandle()->flags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimize);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximize);
     EXPECT_EQ(form.BorderIcons(), c.icons);
+    form.SetVisible(false);
   }
+  TForm main("frmMain");
+  main.SetVisible(true);
+  EXPECT_FALSE(main.Widget()->windowHandle()->flags() & Qt::CustomizeWindowHint)
+      << "the main window keeps the window system's full title bar";
+  EXPECT_EQ(main.BorderIcons(), unsigned(biSystemMenu | biMinimize | biMaximize));
 }
 
 TEST(Form, OuterBoundsPlaceTheFrameAndLeaveTheClassicClientArea) {

@@ -115,7 +115,8 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
       {"no display variable at all", {}, "DISPLAY"},
       {"DISPLAY names a display that does not exist", {"DISPLAY=" + missing}, missing.c_str()},
       {"the X11 platform asked for, no display", {"QT_QPA_PLATFORM=xcb"}, "DISPLAY"},
-      {"only a Wayland socket that does not exist", {"WAYLAND_DISPLAY=korvane-no-such-socket"},
+      {"only a Wayland socket that does not exist",
+       {"WAYLAND_DISPLAY=korvane-no-such-socket"},
        "display"},
   };
   for (const auto& c : cases) {
@@ -126,9 +127,8 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
     EXPECT_EQ(outcome.code, 1);
     EXPECT_EQ(outcome.out, "");
     ASSERT_FALSE(outcome.err.empty());
-    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1)
-        << "exactly one line, got:\n"
-        << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "exactly one line, got:\n"
+                                                              << outcome.err;
     EXPECT_EQ(outcome.err.rfind("korvane: ", 0), 0u) << outcome.err;
     EXPECT_NE(outcome.err.find(c.mentions), std::string::npos) << outcome.err;
   }

@@ -92,8 +92,7 @@ TEST(ResolutionPanel, LeavingWithoutMovingABarChangesNothingAndRunsNoHandler) {
       log.WatchResolution(tool);
     }
     left.mainMenu->Click();
-    EXPECT_EQ(log.Lines(),
-              (std::vector<std::string>{"hide " + std::string(name), "show frmMain"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"hide " + std::string(name), "show frmMain"}));
     for (const ToolWindow& tool : ToolWindows()) {
       EXPECT_EQ(tool.edtDpiHor->Text(), "360.7") << tool.name;
       EXPECT_EQ(tool.edtDpiVer->Text(), "361.5") << tool.name;

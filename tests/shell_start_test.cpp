@@ -91,8 +91,8 @@ TEST(MainMenu, EachButtonHidesTheMenuFirstAndEachReturnShowsItAgain) {
     EXPECT_TRUE(tool.form->Visible());
     tool.mainMenu->Click();
     const std::string name = tool.name;
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"hide frmMain", "show " + name,
-                                                     "hide " + name, "show frmMain"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"hide frmMain", "show " + name, "hide " + name,
+                                                     "show frmMain"}));
   }
 }
 
@@ -217,14 +217,13 @@ TEST(ToolWindows, HintsOnlyOnTheControlsThatHaveThem) {
         {"btnExit", "Exit from the program"}}},
       {frmCalibrate, with(resolution, {{"btnTestPrint", "Print a square to check dpi of printer"},
                                        {"btnMainMenu1", "Return to main menu"}})},
-      {frmAltitude,
-       with(with(resolution, thickness),
-            {{"hsbWidth", "Move slider to set the width of the strip"},
-             {"vsbLength", "Move the slider to set the length of the strip"},
-             {"RadioButton4", "Add degree numbers"},
-             {"RadioButton5", "Omit degree numbers"},
-             {"btnPrint", "Print altitude strips"},
-             {"btnMainMenu", "Return to main menu"}})},
+      {frmAltitude, with(with(resolution, thickness),
+                         {{"hsbWidth", "Move slider to set the width of the strip"},
+                          {"vsbLength", "Move the slider to set the length of the strip"},
+                          {"RadioButton4", "Add degree numbers"},
+                          {"RadioButton5", "Omit degree numbers"},
+                          {"btnPrint", "Print altitude strips"},
+                          {"btnMainMenu", "Return to main menu"}})},
       {frmAzimuth, with(with(resolution, thickness), {{"btnPrint", "Print a 90 degree protractor"},
                                                       {"btnMainMenu", "Return to main menu"}})},
   };
