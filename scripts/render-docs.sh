@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Renders the README's pictures of the three sheets with the program's own exporter, at 200 dots
+# per inch (the resolution pair equal to the picture's dot grid), then scales them down.
+# Usage: scripts/render-docs.sh [build folder, default build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exporter=${1:-build}/exporter/korvane-export
+[ -x "$exporter" ] || { echo "Build first: $exporter is missing." >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+common=(--resolution 200.0,200.0 --device-dpi 200)
+
+"$exporter" calibration "${common[@]}" -o "$work/calibration.png"
+"$exporter" altitude "${common[@]}" -o "$work/altitude.png"
+"$exporter" protractor "${common[@]}" -o "$work/protractor.png"
+
+# Whole pages, as they come out of the printer; lines thickened so they survive the scaling.
+convert "$work/calibration-1.png" -morphology Erode Square:1 -resize 420x -colors 16 docs/calibration.png
+convert "$work/altitude-1.png" -morphology Erode Square:1 -resize 420x -colors 16 docs/altitude.png
+# The top of the altitude strips at the size they print at 200 dots per inch.
+convert "$work/altitude-1.png" -crop 360x360+170+150 +repage -colors 16 docs/altitude-detail.png
+# The protractor's four frames (7.5 by 10 inches from dot 50) joined into the quarter plane.
+for page in 1 2 3 4; do
+  convert "$work/protractor-$page.png" -crop 1500x2000+50+50 +repage "$work/frame-$page.png"
+done
+montage "$work"/frame-{1,2,3,4}.png -tile 2x2 -geometry +0+0 "$work/mosaic.png"
+convert "$work/mosaic.png" -morphology Erode Square:1 -bordercolor black -border 1 -resize 600x -colors 16 \
+  docs/protractor.png
+echo "Wrote the pictures in docs/"
