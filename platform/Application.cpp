@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BuildSettings.h"
 #include "Forms.h"
 #include "Printers.h"
 #include "SystemPrinter.h"
@@ -132,6 +133,8 @@ TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_uni
   // decimal point whatever the language.
   std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName(QStringLiteral("korvane"));
+  // Lets Wayland desktops match the windows to the launcher and its icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   // The classic look, with its grey face and 3D bevels, that the layouts were drawn for.
   if (QApplication::setStyle(QStringLiteral("Windows")) != nullptr) {
     QApplication::setPalette(QApplication::style()->standardPalette());
