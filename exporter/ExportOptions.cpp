@@ -159,16 +159,16 @@ class TCommandLine {
     const std::size_t equals = argument.find('=');
     std::string spelled = argument.substr(0, equals);
     const std::string name = spelled == "-o" ? "--output" : spelled;
-    const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const TOptionSpec& s) { return name == s.Name; });
-    if (spec == std::end(kOptions)) {
+    const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [&](const TOptionSpec& s) { return name == s.Name; });
+    if (known == std::end(kOptions)) {
       throw TBadInput{"unknown option " + Quoted(spelled) + "; see korvane-export --help"};
     }
     if (given_.count(name) != 0) {
       throw TBadInput{spelled + " is given twice"};
     }
     spelling_[name] = spelled;
-    if (!spec->TakesValue) {
+    if (!known->TakesValue) {
       if (equals != std::string::npos) {
         throw TBadInput{spelled + " takes no value"};
       }

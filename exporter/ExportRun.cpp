@@ -15,6 +15,7 @@
 #include "PdfDocumentTarget.h"
 #include "PngPagesTarget.h"
 #include "Printers.h"
+#include "ProgramWindows.h"
 #include "RecordingSurface.h"
 
 namespace {
@@ -45,11 +46,7 @@ TRadioButton* ThicknessButton(TLineThickness lines, TRadioButton* thin, TRadioBu
 class TExportWindows {
  public:
   TExportWindows() {
-    Application->Initialize();
-    Application->CreateForm(frmMain);
-    Application->CreateForm(frmCalibrate);
-    Application->CreateForm(frmAzimuth);
-    Application->CreateForm(frmAltitude);
+    CreateProgramWindows();
     Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
   }
 
@@ -58,11 +55,7 @@ class TExportWindows {
     Printer()->Abort();
     Printer()->SetTarget(nullptr);
     Application->SetErrorSink({});
-    Application->DestroyForms();
-    frmMain = nullptr;
-    frmCalibrate = nullptr;
-    frmAzimuth = nullptr;
-    frmAltitude = nullptr;
+    DestroyProgramWindows();
   }
 
   TExportWindows(const TExportWindows&) = delete;

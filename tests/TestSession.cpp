@@ -12,6 +12,7 @@
 #include "DMain.h"
 #include "Dialogs.h"
 #include "Printers.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ void TestSession::StartPlatform() {
 
 TestSession::TestSession() {
   Platform();
-  Application->Initialize();
-  Application->CreateForm(frmMain);
-  Application->CreateForm(frmCalibrate);
-  Application->CreateForm(frmAzimuth);
-  Application->CreateForm(frmAltitude);
+  CreateProgramWindows();
   Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
   Printer()->SetTarget(&recording_);
   CancelDialog();
@@ -65,11 +62,7 @@ TestSession::~TestSession() {
   Printer()->Abort();
   Printer()->SetTarget(nullptr);
   Application->SetErrorSink({});
-  Application->DestroyForms();
-  frmMain = nullptr;
-  frmCalibrate = nullptr;
-  frmAzimuth = nullptr;
-  frmAltitude = nullptr;
+  DestroyProgramWindows();
 }
 
 void TestSession::AnswerDialog(int copies, bool collate) {

@@ -102,7 +102,7 @@ TEST(ScreenFont, MsSansSerifIsLiberationSansAtTheDesignHeight) {
   TestSession::StartPlatform();
   const struct {
     const char* name;
-    TFontSpec spec;
+    TFontSpec font;
     int pixels;
     QColor color;
   } cases[] = {
@@ -118,7 +118,7 @@ TEST(ScreenFont, MsSansSerifIsLiberationSansAtTheDesignHeight) {
     SCOPED_TRACE(c.name);
     TForm form("frmTest");
     auto* label = form.Make<TLabel>("lblTest");
-    label->SetFont(c.spec);
+    label->SetFont(c.font);
     const QFontInfo used(label->Widget()->font());
     EXPECT_EQ(used.family(), QStringLiteral("Liberation Sans")) << "is fonts-liberation2 there?";
     EXPECT_EQ(used.pixelSize(), c.pixels);

@@ -1,0 +1,23 @@
+#include "ProgramWindows.h"
+
+#include "Application.h"
+#include "DAltitude.h"
+#include "DAzimuth.h"
+#include "DCalibrate.h"
+#include "DMain.h"
+
+void CreateProgramWindows() {
+  Application->Initialize();
+  Application->CreateForm(frmMain);
+  Application->CreateForm(frmCalibrate);
+  Application->CreateForm(frmAzimuth);
+  Application->CreateForm(frmAltitude);
+}
+
+void DestroyProgramWindows() {
+  Application->DestroyForms();
+  frmMain = nullptr;
+  frmCalibrate = nullptr;
+  frmAzimuth = nullptr;
+  frmAltitude = nullptr;
+}
