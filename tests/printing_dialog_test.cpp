@@ -120,6 +120,24 @@ TEST_F(RealDialog, OffersTheCopiesLastConfirmedWhileThePrinterKeepsOne) {
   }
 }
 
+TEST_F(RealDialog, OffersNoPageRangeNorPageSet) {
+  Shown shown;
+  bool rangeOffered = true;
+  bool copiesOffered = false;
+  AnswerPrintDialog(shown, [&](QPrintDialog& open) {
+    const QWidget* range = open.findChild<QWidget*>("gbPrintRange");
+    const QWidget* pagesFrom = open.findChild<QWidget*>("printRange");
+    rangeOffered = range == nullptr || range->isVisibleTo(&open) || pagesFrom == nullptr ||
+                   pagesFrom->isEnabled();
+    copiesOffered = open.findChild<QSpinBox*>("copies")->isEnabled();
+    open.reject();
+  });
+  EXPECT_FALSE(frmMain->PrintDialog->Execute());
+  EXPECT_FALSE(rangeOffered) << "\"Pages from\" would be ignored: the sheets print whole";
+  EXPECT_TRUE(copiesOffered);
+  EXPECT_EQ(Device().printRange(), QPrinter::AllPages);
+}
+
 std::string Option(const TCupsRequest& request, const std::string& name) {
   std::string value = "(absent)";
   int seen = 0;
