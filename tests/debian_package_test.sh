@@ -42,9 +42,11 @@ listing=$(dpkg-deb -c "$deb")
 entries=$(awk '{print $6}' <<< "$listing")
 expected=(
   ./usr/bin/korvane
+  ./usr/bin/korvane-export
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   ./usr/share/man/man1/korvane.1.gz
+  ./usr/share/man/man1/korvane-export.1.gz
   ./usr/share/doc/korvane/copyright
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )

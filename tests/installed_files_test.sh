@@ -21,10 +21,12 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr > "$root/install.log" ||
 usr=$root/usr
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
-manual=$usr/share/man/man1/korvane.1.gz
+manuals=("$usr/share/man/man1/korvane.1.gz" "$usr/share/man/man1/korvane-export.1.gz")
 
-[ -x "$usr/bin/korvane" ] || fail "bin/korvane is not installed as a program"
-for file in "$desktop" "$metainfo" "$manual" "$usr/share/doc/korvane/copyright"; do
+for program in korvane korvane-export; do
+  [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed as a program"
+done
+for file in "$desktop" "$metainfo" "${manuals[@]}" "$usr/share/doc/korvane/copyright"; do
   [ -f "$file" ] || fail "${file#"$root"} is not installed"
 done
 
@@ -73,13 +75,15 @@ done
 scalable=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 grep -q '<svg' "$scalable" 2>/dev/null || fail "no scalable SVG icon"
 
-if [ -f "$manual" ]; then
+for manual in "${manuals[@]}"; do
+  [ -f "$manual" ] || continue
+  page=$(basename "$manual" .1.gz)
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 \
     > /dev/null)
-  [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-  zcat "$manual" | grep -q "^\.TH KORVANE 1 .*$version" ||
-    fail "the manual page is not of version $version"
-fi
+  [ -z "$warnings" ] || fail "the manual page of $page has warnings: $warnings"
+  zcat "$manual" | grep -q "^\.TH ${page^^} 1 .*$version" ||
+    fail "the manual page of $page is not of version $version"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed files are complete and valid"
