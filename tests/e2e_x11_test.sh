@@ -50,7 +50,7 @@ mkdir -p "$shots"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 400); do  # up to 20 s on a loaded machine
   [ -s "$work/display" ] && break
   sleep 0.05
 done
@@ -70,7 +70,7 @@ visible_window() {  # prints the id of the visible window with exactly this titl
 # Waits until exactly the window with title $1 is visible among the four; prints its id.
 wait_for_only() {
   local wanted=$1 id others title
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do  # up to 30 s on a loaded machine
     id=$(visible_window "$wanted")
     others=0
     for title in "${WINDOWS[@]}"; do
@@ -241,7 +241,7 @@ screenshot "$main" main-again
 
 press "$main" alt+x
 status=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   if ! kill -0 "$app_pid" 2>/dev/null; then
     wait "$app_pid"
     status=$?
