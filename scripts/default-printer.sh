@@ -36,10 +36,11 @@ current() {
 # CUPS cannot clear its default, but forgets it when that queue is deleted: the queue is made
 # again from its device, its driver and its sharing, and is then no longer the default.
 make_ordinary() {
-  local queue=$1 uri shared ppd
-  uri=$(lpstat -v "$queue" | sed -n "s/^device for $queue: //p")
-  shared=no
-  lpoptions -p "$queue" 2>/dev/null | grep -q 'printer-is-shared=true' && shared=yes
+  local queue=$1 attributes uri shared ppd
+  attributes=$(lpoptions -p "$queue" | tr ' ' '\n')
+  uri=$(sed -n 's/^device-uri=//p' <<< "$attributes")
+  shared=$(sed -n 's/^printer-is-shared=//p' <<< "$attributes")
+  [ -n "$uri" ] || { echo "default-printer.sh: no device for $queue" >&2; return 1; }
   ppd=$(mktemp)
   trap 'rm -f "$ppd"' RETURN
   local driver=(-m raw)
@@ -48,7 +49,7 @@ make_ordinary() {
     driver=(-P "$ppd")
   fi
   lpadmin -x "$queue"
-  lpadmin -p "$queue" -E -v "$uri" "${driver[@]}" -o "printer-is-shared=$shared" 2>/dev/null
+  lpadmin -p "$queue" -E -v "$uri" "${driver[@]}" -o "printer-is-shared=${shared:-false}" 2>/dev/null
   echo "The installation made $queue the default printer; it is an ordinary queue again."
 }
 

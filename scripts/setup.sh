@@ -6,16 +6,10 @@ set -euo pipefail
 mode=${1:?usage: setup.sh run|test}
 cd "$(dirname "$0")/.."
 case "$mode" in
-  run) sections='run' ;;
-  test) sections='run|test' ;;
+  run) mapfile -t wanted < <(scripts/packages.sh run) ;;
+  test) mapfile -t wanted < <(scripts/packages.sh run; scripts/packages.sh test) ;;
   *) echo "setup.sh: unknown mode $mode" >&2; exit 2 ;;
 esac
-
-# The lines of the wanted [sections] of packages.txt.
-mapfile -t wanted < <(awk -v wanted="^($sections)\$" '
-  /^[[:space:]]*(#|$)/ { next }
-  /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
-  section ~ wanted { print $1 }' scripts/packages.txt)
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
