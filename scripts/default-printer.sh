@@ -12,6 +12,11 @@ state=${2:?usage: default-printer.sh record|restore FILE}
 server_root=${CUPS_SERVERROOT:-/etc/cups}
 # The tools' messages are parsed: English whatever the user's language.
 export LC_ALL=C
+# The print server's own default, not the one a user's lpoptions file or environment names.
+unset LPDEST PRINTER
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home
 
 running() { command -v lpstat >/dev/null && lpstat -r 2>/dev/null | grep -q '^scheduler is running'; }
 
@@ -41,8 +46,7 @@ make_ordinary() {
   uri=$(sed -n 's/^device-uri=//p' <<< "$attributes")
   shared=$(sed -n 's/^printer-is-shared=//p' <<< "$attributes")
   [ -n "$uri" ] || { echo "default-printer.sh: no device for $queue" >&2; return 1; }
-  ppd=$(mktemp)
-  trap 'rm -f "$ppd"' RETURN
+  ppd=$home/$queue.ppd
   local driver=(-m raw)
   if [ -f "$server_root/ppd/$queue.ppd" ]; then
     cp "$server_root/ppd/$queue.ppd" "$ppd"

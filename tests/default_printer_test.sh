@@ -23,6 +23,9 @@ if [ -f "$daemon/unavailable" ]; then
   exit 77
 fi
 export CUPS_SERVER=$daemon/cups.sock
+# Only the daemon's own default counts, not one of the user's lpoptions file or environment.
+unset LPDEST PRINTER
+export HOME=$work
 CUPS_SERVERROOT=$(readlink "$daemon")
 export CUPS_SERVERROOT
 default() { lpstat -d | sed -n 's/^system default destination: //p'; }
