@@ -1,7 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build folder makes korvane_<version>_<arch>.deb
 # from the install rules.
-set(KORVANE_MAINTAINER "Tavrin Software <korvane@example.org>" CACHE STRING
-    "Maintainer line of the Debian package: name <e-mail>")
+# The maintainer is a setting of data/CMakeLists.txt, shared with the changelog and metainfo.
 
 # Values reach CPackConfig.cmake as written here: the ignore patterns keep their backslashes.
 set(CPACK_VERBATIM_VARIABLES ON)
@@ -19,16 +18,32 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "graduated from 0 to 90 degrees; and a large 90-degree protractor over four"
   "pages, from which the azimuth circle is marked out.")
 set(CPACK_STRIP_FILES ON)
+# Stripping leaves the compilers' version notes (.comment), which a package does not carry.
+find_program(KORVANE_OBJCOPY NAMES objcopy REQUIRED)
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program korvane korvane-export)
+      execute_process(COMMAND \"${KORVANE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+# The programs resolve their symbols at start, so that the relocations can be read-only.
+foreach(program korvane korvane-export)
+  target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+endforeach()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVANE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVANE_HOMEPAGE}")
-# dpkg-shlibdeps finds the Qt and C++ libraries; what is only loaded at run time is named here:
-# the window system plugins, and the faces that stand in for the sheets' fonts.
+# dpkg-shlibdeps finds the Qt and C++ libraries; the faces that stand in for the sheets' fonts
+# are only opened at run time. The X11 platform plugin comes with libqt6gui6; Wayland's is
+# packaged apart, and X11 through XWayland does without it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # `make package_source`: the tree without build folders or version control.

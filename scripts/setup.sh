@@ -1,26 +1,56 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages, then configures and builds the program in build/.
+#   setup.sh run    what building and running the program needs; builds the program only
+#   setup.sh test   that and what the tests add; builds everything, tests included
 set -euo pipefail
+mode=${1:?usage: setup.sh run|test}
 cd "$(dirname "$0")/.."
-
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
+case "$mode" in
+  run) mapfile -t wanted < <(scripts/packages.sh run) ;;
+  test) mapfile -t wanted < <(scripts/packages.sh run; scripts/packages.sh test) ;;
+  *) echo "setup.sh: unknown mode $mode" >&2; exit 2 ;;
+esac
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
 done
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  printers=$(mktemp)
+  trap 'rm -f "$printers"' EXIT
+  "${sudo[@]}" scripts/default-printer.sh record "$printers"
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" scripts/default-printer.sh restore "$printers"
 fi
 
+# The suite runs a part of itself under a German locale, where numbers take a decimal comma;
+# the locale is generated, never made the machine's default.
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -q -i -x 'de_DE\.utf-\?8'; then
+  echo "Generating the de_DE.UTF-8 locale"
+  "${sudo[@]}" sed -i -E 's/^#[[:space:]]*(de_DE\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  grep -q -x 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen > /dev/null
+  "${sudo[@]}" locale-gen > /dev/null
+fi
+
+# Running needs no test: a first build for running leaves them out (and so their packages).
+# A build folder keeps what it was configured with, so ./run.sh after ./test.sh rebuilds nothing.
+options=(-DKORVANE_WERROR="${KORVANE_WERROR:-OFF}")
+if [ "$mode" = test ]; then
+  options+=(-DBUILD_TESTING=ON)
+  targets=(all)
+else
+  [ -f build/CMakeCache.txt ] || options+=(-DBUILD_TESTING=OFF)
+  targets=(korvane)
+fi
 echo "Building in build/ (log: build.log)"
-if ! cmake -S . -B build -DKORVANE_WERROR="${KORVANE_WERROR:-OFF}" > build.log 2>&1 ||
-   ! cmake --build build -j"$(nproc)" >> build.log 2>&1; then
+if ! cmake -S . -B build "${options[@]}" > build.log 2>&1 ||
+   ! cmake --build build -j"$(nproc)" --target "${targets[@]}" >> build.log 2>&1; then
   grep -E -A3 'error|Error' build.log | head -60
   echo "The build failed; see build.log." >&2
   exit 1

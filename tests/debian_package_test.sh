@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder with CPack, in a scratch folder, and checks
-# its control fields and its files.
+# its control fields, its files and what lintian says of it.
 # Usage: debian_package_test.sh <build folder> <application id> <program version>
 set -euo pipefail
+# The tools' output is parsed: English whatever the user's language.
+export LC_ALL=C
 build=$1
 app_id=$2
 version=$3
@@ -31,12 +33,20 @@ field Maintainer | grep -E -q '^[^<]*[^ <] <[^@>]+@[^>]+>$' ||
 field Description | head -1 | grep -q 'Dobsonian' || fail "Description: $(field Description)"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "Description has no long text"
 
-# Found by dpkg-shlibdeps from the program itself, and the two only loaded at run time.
+# Found by dpkg-shlibdeps from the program itself, and the fonts, only opened at run time.
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-liberation2 \
-  qt6-qpa-plugins; do
-  grep -E -q "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
+names() { sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<< "$1"; }
+holds() { names "$1" | grep -Fxq "$2"; }
+for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-liberation2; do
+  holds "$depends" "$package" || fail "Depends lacks $package: $depends"
 done
+# A desktop's window systems: the X11 plugin must come with what the package depends on, the
+# Wayland one is recommended. qt6-qpa-plugins holds neither (only VNC and touch input).
+x11_plugin=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' | cut -d: -f1)
+holds "$depends" "$x11_plugin" || fail "Depends lacks $x11_plugin, the X11 platform plugin"
+! holds "$depends" qt6-qpa-plugins || fail "Depends names qt6-qpa-plugins: $depends"
+holds "$(field Recommends)" qt6-wayland ||
+  fail "Recommends lacks qt6-wayland, the Wayland platform plugin: $(field Recommends)"
 
 listing=$(dpkg-deb -c "$deb")
 entries=$(awk '{print $6}' <<< "$listing")
@@ -48,6 +58,7 @@ expected=(
   ./usr/share/man/man1/korvane.1.gz
   ./usr/share/man/man1/korvane-export.1.gz
   ./usr/share/doc/korvane/copyright
+  ./usr/share/doc/korvane/changelog.gz
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -68,6 +79,15 @@ dpkg-deb -x "$deb" "$scratch/root"
 if readelf -S "$scratch/root/usr/bin/korvane" | grep -q '\.debug_info'; then
   fail "bin/korvane is not stripped"
 fi
+
+# No error and no warning; of the informational tags only this one, which needs fortified C
+# library calls (-D_FORTIFY_SOURCE) in every compiled file, a build-wide choice, not packaging's.
+if ! tags=$(lintian --display-info --pedantic --no-tag-display-limit "$deb" 2> "$scratch/lintian.err"); then
+  grep -E -q '^[EW]: ' <<< "$tags" || { cat "$scratch/lintian.err" >&2; fail "lintian did not run"; }
+fi
+remarks=$(grep -E '^[EWIPX]: ' <<< "$tags" |
+  grep -E -v '^I: korvane: hardening-no-fortify-functions \[usr/bin/korvane(-export)?\]$' || true)
+[ -z "$remarks" ] || fail "lintian: $remarks"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "korvane_${version}_$architecture.deb is complete"

@@ -4,11 +4,11 @@ set -euo pipefail
 cd "$1"
 mapfile -t files < <(find app bench exporter platform sheets tests windows \
   -name '*.cpp' -o -name '*.h' | sort)
-if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/korvane-format.$$; then
-  grep -E '^[^ ].*(warning|error):' /tmp/korvane-format.$$ | cut -d: -f1 | sort -u |
+report=$(mktemp -d)
+trap 'rm -rf "$report"' EXIT
+if ! clang-format --dry-run --Werror "${files[@]}" 2> "$report/remarks"; then
+  LC_ALL=C grep -E '^[^ ].*(warning|error):' "$report/remarks" | cut -d: -f1 | sort -u |
     sed 's/^/not formatted: /'
-  rm -f /tmp/korvane-format.$$
   exit 1
 fi
-rm -f /tmp/korvane-format.$$
 echo "${#files[@]} files formatted"

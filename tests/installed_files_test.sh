@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks what the desktop sees there: the launcher and
 # the metainfo pass their validators, point at each other, at the program and at its icons; the
-# icons are the sizes their folders claim; the manual page renders cleanly.
-# Usage: installed_files_test.sh <build folder> <application id> <program version>
+# icons are the sizes their folders claim; the metainfo shows the README's pictures and dates
+# its release as the changelog does; the manual pages render cleanly and point to each other.
+# Usage: installed_files_test.sh <build folder> <application id> <program version> <source folder>
 set -euo pipefail
+# The tools' output is parsed: English whatever the user's language.
+export LC_ALL=C.UTF-8
 build=$1
 app_id=$2
 version=$3
+source=$4
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -26,7 +30,9 @@ manuals=("$usr/share/man/man1/korvane.1.gz" "$usr/share/man/man1/korvane-export.
 for program in korvane korvane-export; do
   [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed as a program"
 done
-for file in "$desktop" "$metainfo" "${manuals[@]}" "$usr/share/doc/korvane/copyright"; do
+changelog=$usr/share/doc/korvane/changelog.gz
+for file in "$desktop" "$metainfo" "${manuals[@]}" "$usr/share/doc/korvane/copyright" \
+  "$changelog"; do
   [ -f "$file" ] || fail "${file#"$root"} is not installed"
 done
 
@@ -54,6 +60,14 @@ if [ -f "$metainfo" ]; then
   # Releases are listed newest first; a version bump needs its own entry.
   newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
   [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', not $version"
+  if [ -f "$changelog" ]; then
+    logged=$(zcat "$changelog" | head -1 | sed -n 's/^korvane (\([^)]*\)).*/\1/p')
+    [ "$logged" = "$version" ] || fail "newest changelog entry is '$logged', not $version"
+    logged_date=$(date -u -d "$(zcat "$changelog" | sed -n 's/^ -- .*>  //p' | head -1)" +%F)
+    released=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f4)
+    [ "$released" = "$logged_date" ] ||
+      fail "the metainfo dates the release $released, the changelog $logged_date"
+  fi
 fi
 
 # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
@@ -72,6 +86,24 @@ for size in 16 22 24 32 48 64 128 256; do
     fail "the ${size}x${size} icon is $(png_size "$icon")"
   fi
 done
+# The screenshots are the README's pictures: each one published over https under its own name,
+# with the size it has.
+if [ -f "$metainfo" ]; then
+  mapfile -t shots < <(grep -o '<image [^>]*>[^<]*</image>' "$metainfo")
+  [ "${#shots[@]}" -eq "$(find "$source/docs" -name '*.png' | wc -l)" ] ||
+    fail "the metainfo shows ${#shots[@]} screenshots, docs/ holds $(ls "$source/docs")"
+  for shot in "${shots[@]}"; do
+    url=$(sed 's:.*>\(.*\)</image>:\1:' <<< "$shot")
+    picture=$source/docs/$(basename "$url")
+    [[ "$url" == https://* ]] || fail "screenshot $url is not an https address"
+    if [ ! -f "$picture" ]; then
+      fail "screenshot $url is none of the README's pictures"
+    elif [[ "$shot" != *"width=\"$(png_size "$picture" | cut -dx -f1)\" height=\"$(png_size "$picture" | cut -dx -f2)\""* ]]; then
+      fail "screenshot $url is $(png_size "$picture"), the metainfo says otherwise: $shot"
+    fi
+  done
+fi
+
 scalable=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 grep -q '<svg' "$scalable" 2>/dev/null || fail "no scalable SVG icon"
 
@@ -83,6 +115,12 @@ for manual in "${manuals[@]}"; do
   [ -z "$warnings" ] || fail "the manual page of $page has warnings: $warnings"
   zcat "$manual" | grep -q "^\.TH ${page^^} 1 .*$version" ||
     fail "the manual page of $page is not of version $version"
+  other=korvane-export
+  [ "$page" != korvane-export ] || other=korvane
+  # Written as groff wants it, with the hyphen escaped.
+  see_also=".BR ${other//-/\\-} (1)"
+  zcat "$manual" | sed -n '/^\.SH SEE ALSO/,/^\.SH [^S]/p' | grep -Fxq "$see_also" ||
+    fail "the manual page of $page has no SEE ALSO for $other(1)"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # A private CUPS daemon for the end-to-end tests, reachable only through a local socket.
-#   cupsd.sh start DIR    configures DIR, starts the daemon and adds the queues
+#   cupsd.sh start DIR    makes a new folder (mktemp -d), links DIR to it, configures it, starts
+#                         the daemon and adds the queues
 #   cupsd.sh stop DIR     stops the daemon and removes everything that start made
 #   cupsd.sh halt DIR     stops the daemon only, so that restart can follow
 #   cupsd.sh restart DIR  starts the daemon again on the same DIR, queues and jobs
+# DIR, a fixed place for the tests to find the daemon (in the build folder), is only a link: the
+# folder itself is new and unguessable on every start, as the suite may run as root.
 # Queues: korvane-pdf, the default, delivers PDF files into DIR/pdf, named <title>-job_<id>.pdf:
 # through cups-pdf at 1200 dpi when run as root, otherwise (cups-pdf needs a root daemon) through
 # a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
@@ -13,16 +16,24 @@
 set -euo pipefail
 
 command=${1:?usage: cupsd.sh start|stop|restart|halt DIR}
-dir=${2:?usage: cupsd.sh start|stop|restart|halt DIR}
+link=${2:?usage: cupsd.sh start|stop|restart|halt DIR}
 here=$(cd "$(dirname "$0")" && pwd)
-socket="$dir/cups.sock"
 as_root=false
 [ "$(id -u)" -ne 0 ] || as_root=true
-instance="$(basename "$dir")"
-# cups-pdf reads its settings only from /etc/cups; an instance file of our own name keeps the
-# system's own cups-pdf.conf untouched.
-pdf_conf="/etc/cups/cups-pdf-$instance.conf"
-export CUPS_SERVER="$socket"
+
+use_dir() {
+  dir=$1
+  socket="$dir/cups.sock"
+  instance="$(basename "$dir")"
+  # cups-pdf reads its settings only from /etc/cups; an instance file named after the folder
+  # keeps the system's own cups-pdf.conf untouched and is as unique as the folder.
+  pdf_conf="/etc/cups/cups-pdf-$instance.conf"
+  export CUPS_SERVER="$socket"
+}
+# Only a folder that start made is ever removed.
+current=$(readlink "$link" 2>/dev/null || true)
+[[ "$(basename "$current")" == korvane-cups-* ]] || current=
+use_dir "$current"
 
 log() { echo "cupsd.sh: $*" >&2; }
 
@@ -35,6 +46,7 @@ daemon_pid() {
 
 halt_daemon() {
   local pid
+  [ -n "$dir" ] || return 0
   if pid=$(daemon_pid); then
     kill -TERM "$pid" 2>/dev/null || true
     for _ in $(seq 1 100); do
@@ -51,14 +63,21 @@ halt_daemon() {
 }
 
 remove_files() {
-  rm -rf "$dir"
-  if $as_root; then
-    rm -f "$pdf_conf"
+  if [ -n "$dir" ]; then
+    rm -rf "$dir"
+    if $as_root; then
+      rm -f "$pdf_conf"
+    fi
   fi
+  rm -f "$link"
+}
+
+make_dir() {
+  use_dir "$(mktemp -d "${TMPDIR:-/tmp}/korvane-cups-XXXXXXXXXX")"
+  ln -sfn "$dir" "$link"
 }
 
 unavailable() {
-  mkdir -p "$dir"
   echo "$*" > "$dir/unavailable"
   log "end-to-end printing tests will be skipped: $*"
   exit 0
@@ -134,7 +153,7 @@ start_daemon() {
     </dev/null >>"$dir/log/cupsd.out" 2>&1 &
   echo $! > "$dir/cupsd.pid"
   for _ in $(seq 1 200); do
-    if [ -S "$socket" ] && lpstat -r 2>/dev/null | grep -q 'is running'; then
+    if [ -S "$socket" ] && LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running'; then
       return 0
     fi
     if ! daemon_pid >/dev/null; then
@@ -163,6 +182,10 @@ case "$command" in
   start)
     halt_daemon
     remove_files
+    make_dir
+    # The tests reach the socket through the link: that path must fit a socket address.
+    [ "${#link}" -le 96 ] ||
+      unavailable "the build folder's path is too long for the daemon's socket: $link/cups.sock"
     for tool in cupsd lpadmin lpstat; do
       command -v "$tool" >/dev/null || unavailable "$tool is not installed (packages: cups, cups-client)"
     done
@@ -173,6 +196,7 @@ case "$command" in
     add_queues
     ;;
   restart)
+    [ -n "$dir" ] || { log "no daemon folder at $link"; exit 1; }
     [ ! -f "$dir/unavailable" ] || exit 0
     halt_daemon
     start_daemon
