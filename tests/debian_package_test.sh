@@ -80,13 +80,11 @@ if readelf -S "$scratch/root/usr/bin/korvane" | grep -q '\.debug_info'; then
   fail "bin/korvane is not stripped"
 fi
 
-# No error and no warning; of the informational tags only this one, which needs fortified C
-# library calls (-D_FORTIFY_SOURCE) in every compiled file, a build-wide choice, not packaging's.
+# No error, no warning and no informational tag.
 if ! tags=$(lintian --display-info --pedantic --no-tag-display-limit "$deb" 2> "$scratch/lintian.err"); then
   grep -E -q '^[EW]: ' <<< "$tags" || { cat "$scratch/lintian.err" >&2; fail "lintian did not run"; }
 fi
-remarks=$(grep -E '^[EWIPX]: ' <<< "$tags" |
-  grep -E -v '^I: korvane: hardening-no-fortify-functions \[usr/bin/korvane(-export)?\]$' || true)
+remarks=$(grep -E '^[EWIPX]: ' <<< "$tags" || true)
 [ -z "$remarks" ] || fail "lintian: $remarks"
 
 [ "$failures" -eq 0 ] || exit 1
