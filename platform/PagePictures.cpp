@@ -18,9 +18,10 @@
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-// A band of about 16 million dots: 16 MB of grey, redrawn about nine times for an A4 page at
-// 1200 dots per inch, and once at 300.
-constexpr long kBandDots = 16L * 1024 * 1024;
+// A band of about 4 million dots: 4 MB of grey, redrawn 34 times for an A4 page at 1200 dots
+// per inch. Drawing a sheet again is cheap next to filling and packing its dots, and larger
+// bands gained no speed when measured.
+constexpr long kBandDots = 4L * 1024 * 1024;
 
 double PaperWidthMillimetres(TPaper paper) {
   return paper == TPaper::A4 ? 210.0 : 215.9;

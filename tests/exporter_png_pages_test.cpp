@@ -77,8 +77,8 @@ struct BandCase {
 TEST(PngPages, AreThePaintersPictureInOneBitADot) {
   TestSession::StartPlatform();
   const BandCase cases[] = {
-      {"A4 at 600: three bands", 600, TPaper::A4},
-      {"Letter at 1200: nine bands", 1200, TPaper::Letter},
+      {"A4 at 600: nine bands", 600, TPaper::A4},
+      {"Letter at 1200: 33 bands", 1200, TPaper::Letter},
       {"A4 at 150: one band", 150, TPaper::A4},
   };
   for (const BandCase& c : cases) {
