@@ -18,6 +18,8 @@ struct TrueSizeCase {
 
 TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
   const TrueSizeCase cases[] = {
+      {"the defaults alone", {}, 1200, 595, 842},
+      {"the grid alone", {"--device-dpi", "600"}, 600, 595, 842},
       {"A4 on a 600 dot grid",
        {"--resolution", "600.0,600.0", "--device-dpi", "600"},
        600,
