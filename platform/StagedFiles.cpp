@@ -170,8 +170,10 @@ std::string CheckDestination(const std::string& name, TDestination& destination)
   }
   struct stat folderStatus {};
   if (stat(folder.c_str(), &folderStatus) != 0) {
-    return errno == ENOENT ? "is in a folder that does not exist"
-                           : "is in a folder that cannot be looked at (" + Reason(errno) + ")";
+    const int error = errno;
+    return std::string(error == ENOENT ? "is in a folder that does not exist"
+                                       : "is in a folder that cannot be looked at") +
+           " (" + Reason(error) + ")";
   }
   if (!S_ISDIR(folderStatus.st_mode)) {
     return "is in " + QuotedFileName(folder) + ", which is not a folder";
