@@ -73,6 +73,8 @@ void Install() {
   installed = true;
   struct sigaction action {};
   action.sa_handler = OnSignal;
+  // A signal held while files are placed returns to the interrupted call, which carries on.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (const int signal : kSignals) {
     sigaddset(&action.sa_mask, signal);
