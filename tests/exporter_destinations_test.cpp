@@ -49,6 +49,7 @@ struct DestinationCase {
   std::function<void(std::map<std::string, TEntry>& entries)> change;
   bool needsRoot = false;
   bool needsNonRoot = false;
+  std::string setUp = "";  // shell commands before the run
 };
 
 void Written(std::map<std::string, TEntry>& entries, const std::string& name, unsigned mode) {
@@ -75,6 +76,23 @@ std::vector<DestinationCase> Cases() {
          fs::create_directory(f + "/sheet-4.png");
        },
        Arguments("protractor", "sheet.png"), 2, nullptr},
+      {"a PNG set that fails while written keeps every old page",
+       [](const std::string& f) {
+         for (int page = 1; page <= 4; ++page) {
+           MakeFile(f + "/sheet-" + std::to_string(page) + ".png", "old " + std::to_string(page),
+                    0600);
+         }
+       },
+       {"protractor", "--device-dpi", "300", "-o", "sheet.png"},
+       1,
+       nullptr,
+       false,
+       false,
+       // Past 150 KB every write fails: the first page (about 200 KB) is cut short.
+       "ulimit -f 150; trap '' XFSZ; "},
+      {"a PDF that cannot be written whole keeps the old file",
+       [](const std::string& f) { MakeFile(f + "/x.pdf", "old", 0600); },
+       Arguments("protractor", "x.pdf"), 1, nullptr, false, false, "ulimit -f 4; trap '' XFSZ; "},
       {"a replaced page keeps its mode, a new one follows the umask",
        [](const std::string& f) { MakeFile(f + "/cal-1.png", "old", 0600); },
        {"calibration", "--copies", "2", "-o", "cal.png", "--device-dpi", "200"},
@@ -234,7 +252,7 @@ TEST(ExporterDestinations, EachFolderIsWhatTheRunMayMakeOfIt) {
     const TScratchFolder folder;
     c.prepare(folder.Path());
     const std::map<std::string, TEntry> before = FolderEntries(folder.Path());
-    const TExporterRun run = RunExporter(c.arguments, folder.Path());
+    const TExporterRun run = RunExporterAfter(c.setUp, c.arguments, folder.Path());
     EXPECT_EQ(run.ExitCode, c.exitCode) << run.Err;
     std::map<std::string, TEntry> expected = before;
     if (c.change) {
@@ -243,6 +261,8 @@ TEST(ExporterDestinations, EachFolderIsWhatTheRunMayMakeOfIt) {
     ExpectEntries(FolderEntries(folder.Path()), expected, before);
     if (c.exitCode != 0) {
       EXPECT_EQ(SplitLines(run.Err).size(), 1u) << run.Err;
+    }
+    if (c.exitCode == 2) {
       EXPECT_EQ(run.Err.rfind("korvane-export: -o: ", 0), 0u) << run.Err;
     }
     if (fs::exists(folder.File("locked"))) {
