@@ -75,6 +75,27 @@ mode_t Umask() {
   return mask;
 }
 
+// A new hard link to target under a hidden name in its folder; "" if none can be made (a file
+// system without hard links).
+std::string LinkBeside(const std::string& target) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    std::string name = FolderOf(target) + "/.korvane-XXXXXX";
+    const int reserved = mkstemp(name.data());
+    if (reserved < 0) {
+      return "";
+    }
+    close(reserved);
+    unlink(name.c_str());
+    if (link(target.c_str(), name.c_str()) == 0) {
+      return name;
+    }
+    if (errno != EEXIST) {
+      return "";
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string QuotedFileName(const std::string& name) {
@@ -313,11 +334,36 @@ void PlaceAll(const std::vector<TStagedFile*>& files) {
     file->Finish();
   }
   const TSignalsHeld held;
-  for (TStagedFile* file : files) {
-    if (rename(file->temporary_.c_str(), file->destination_.Target.c_str()) != 0) {
-      file->Fail(errno);
+  // A second name for each file about to be replaced, so that a rename that fails can put the
+  // files already placed back as they were; "" where there was none, or none could be made.
+  std::vector<std::string> kept(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i]->destination_.Exists) {
+      kept[i] = LinkBeside(files[i]->destination_.Target);
     }
-    file->placed_ = true;
-    file->cleanup_.reset();
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    TStagedFile& file = *files[i];
+    if (rename(file.temporary_.c_str(), file.destination_.Target.c_str()) != 0) {
+      const int error = errno;
+      for (std::size_t j = 0; j < files.size(); ++j) {
+        const std::string& target = files[j]->destination_.Target;
+        if (j < i && !kept[j].empty()) {
+          rename(kept[j].c_str(), target.c_str());
+        } else if (j < i && !files[j]->destination_.Exists) {
+          unlink(target.c_str());
+        } else if (!kept[j].empty()) {
+          unlink(kept[j].c_str());
+        }
+      }
+      file.Fail(error);
+    }
+    file.placed_ = true;
+    file.cleanup_.reset();
+  }
+  for (const std::string& name : kept) {
+    if (!name.empty()) {
+      unlink(name.c_str());
+    }
   }
 }

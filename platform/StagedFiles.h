@@ -59,6 +59,7 @@ class TStagedFile {
   std::unique_ptr<TRemovedOnSignal> cleanup_;
 };
 
-// Renames every finished file into place, in order, with signals held until all are; raises
-// EPrinterError if one cannot be, and then the files not yet placed are left out.
+// Renames every finished file into place, in order, with signals held until all are. If one
+// cannot be, the files already placed are put back as they were (through a second hard link
+// made beforehand, where the file system has them) and EPrinterError is raised.
 void PlaceAll(const std::vector<TStagedFile*>& files);
