@@ -18,7 +18,8 @@ constexpr int kLongestStrip = 2400;
 constexpr int kShortestThickStrip = 1200;  // the window offers "All thick" from here on
 // As many as a print dialog offers; more is a typing mistake, not a print run.
 constexpr int kMostCopies = 999;
-// A page picture is held in memory whole: at 2400 dots per inch an A4 page is half a gigabyte.
+// A picture is drawn in bands, but its file grows with the square of the grid: at 2400 dots per
+// inch an A4 page is already 20 000 by 28 000 dots.
 constexpr int kCoarsestGrid = 72;
 constexpr int kFinestGrid = 4800;
 constexpr int kFinestPictureGrid = 2400;
