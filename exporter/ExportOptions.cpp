@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "StagedFiles.h"
+
 namespace {
 
 // The windows' ranges, in the tenths their scroll bars count.
@@ -16,7 +18,8 @@ constexpr int kLongestStrip = 2400;
 constexpr int kShortestThickStrip = 1200;  // the window offers "All thick" from here on
 // As many as a print dialog offers; more is a typing mistake, not a print run.
 constexpr int kMostCopies = 999;
-// A page picture is held in memory whole: at 2400 dots per inch an A4 page is half a gigabyte.
+// A picture is drawn in bands, but its file grows with the square of the grid: at 2400 dots per
+// inch an A4 page is already 20 000 by 28 000 dots.
 constexpr int kCoarsestGrid = 72;
 constexpr int kFinestGrid = 4800;
 constexpr int kFinestPictureGrid = 2400;
@@ -37,8 +40,9 @@ constexpr TOptionSpec kOptions[] = {
     {"--paper", true},      {"--output", true},
 };
 
+// What the user typed, quoted and escaped, so that a message stays one plain line.
 std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+  return QuotedFileName(text);
 }
 
 std::string Lower(std::string text) {
@@ -223,8 +227,8 @@ class TCommandLine {
     RequireSheet(given_, "--no-collate", protractor,
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
-    RequireSheet(given_, "--device-dpi", pages, ".pdf and .png output");
-    RequireSheet(given_, "--paper", pages, ".pdf and .png output");
+    RequireSheet(given_, "--device-dpi", pages, ".pdf, .png and .svg output");
+    RequireSheet(given_, "--paper", pages, ".pdf, .png and .svg output");
 
     if (Given("--resolution")) {
       ReadResolution(Value("--resolution"), options);
@@ -255,6 +259,9 @@ class TCommandLine {
     if (Given("--device-dpi")) {
       ReadDeviceDpi(Value("--device-dpi"), options);
     }
+    if (pages && !Given("--resolution")) {
+      TrueSizeResolution(options);
+    }
     if (Given("--paper")) {
       const std::string value = Lower(Value("--paper"));
       if (value != "a4" && value != "letter") {
@@ -269,13 +276,14 @@ class TCommandLine {
   void ReadOutput(TExportOptions& options) const {
     if (!Given("--output")) {
       throw TBadInput{
-          "-o is missing: name the output file (.pdf, .png or .txt), or - for standard output"};
+          "-o is missing: name the output file (.pdf, .png, .svg or .txt), or - for standard "
+          "output"};
     }
     const std::string& spelled = spelling_.at("--output");
     const std::string& path = Value("--output");
     options.Output = path;
     if (path.empty()) {
-      throw TBadInput{spelled + " names no file; give a .pdf, .png or .txt file, or -"};
+      throw TBadInput{spelled + " names no file; give a .pdf, .png, .svg or .txt file, or -"};
     }
     if (path == "-") {
       options.Kind = TOutputKind::Text;
@@ -283,11 +291,14 @@ class TCommandLine {
       options.Kind = TOutputKind::Pdf;
     } else if (EndsWith(path, ".png")) {
       options.Kind = TOutputKind::Png;
+    } else if (EndsWith(path, ".svg")) {
+      options.Kind = TOutputKind::Svg;
     } else if (EndsWith(path, ".txt")) {
       options.Kind = TOutputKind::Text;
     } else {
       throw TBadInput{spelled + ": " + Quoted(path) +
-                      " has an unknown ending; use .pdf, .png or .txt, or - for standard output"};
+                      " has an unknown ending; use .pdf, .png, .svg or .txt, or - for standard "
+                      "output"};
     }
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -339,6 +350,18 @@ class TCommandLine {
     options.DeviceDpi = dpi;
   }
 
+  // Without --resolution the pair is the page's own grid, so that the sheet is true to size.
+  void TrueSizeResolution(TExportOptions& options) const {
+    const int tenths = options.DeviceDpi * 10;
+    if (tenths < kLowestDpi || tenths > kHighestDpi) {
+      throw TBadInput{"--device-dpi: " + std::to_string(options.DeviceDpi) +
+                      " is outside the windows' resolutions (" + TenthsText(kLowestDpi) + " to " +
+                      TenthsText(kHighestDpi) + "), so it needs --resolution"};
+    }
+    options.DotsPerInchHor = tenths;
+    options.DotsPerInchVer = tenths;
+  }
+
   const std::vector<std::string>& arguments_;
   std::map<std::string, std::string> given_;     // option -> value, "--output" for -o too
   std::map<std::string, std::string> spelling_;  // option -> as the user wrote it
@@ -369,13 +392,24 @@ Sheets:
 
 Output, chosen by the file's ending:
   -o, --output FILE.pdf    one PDF file: every page of every job, in order
-  -o, --output FILE.png    one picture a page: FILE-1.png, FILE-2.png, ...
+  -o, --output FILE.png    one black-and-white picture a page: FILE-1.png, FILE-2.png, ...
+  -o, --output FILE.svg    one drawing a page at the paper's size: FILE-1.svg, ...
   -o, --output FILE.txt    the drawing operations, one a line
   -o -                     the drawing operations on standard output
+A file is replaced only when the whole export has succeeded; a symbolic link is
+followed and the file it names is replaced, keeping its permissions.
+
+Pages of PDF, PNG and SVG output:
+  --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
+                           4800, for .png up to 2400
+  --paper a4|letter        the paper (default a4); drawn from its corner, no margin
 
 Settings, as the windows offer them:
-  --resolution H,V         the printer's dots per inch, horizontally and vertically,
-                           200.0 to 3200.0, one decimal (default 360.7,361.5)
+  --resolution H,V         the printer's calibrated dots per inch, horizontally and
+                           vertically, 200.0 to 3200.0, one decimal. The sheet is drawn
+                           for a printer of that resolution: on pages it is true to size
+                           when H and V equal --device-dpi, which is the default. For
+                           text output the default is the windows' 360.7,361.5
   --width W                altitude: strip width in mm, 7.0 to 40.0 (default 10.0)
   --length L               altitude: strip length in mm, 70.0 to 240.0 (default 171.0)
   --lines thin|thick|graded
@@ -385,15 +419,11 @@ Settings, as the windows offer them:
   --copies N               1 to 999 (default 1); every copy is a job of its own, except
   --no-collate             protractor: one job with each page repeated N times
 
-Pages of PDF and PNG output:
-  --device-dpi R           the dot grid, R dots per inch (default 1200), 72 to 4800,
-                           for .png up to 2400; --resolution R,R gives true size
-  --paper a4|letter        the paper (default a4); drawn from its corner, no margin
-
   -h, --help               this text
   --version                the program's version
 
-Exit status: 0 written; 1 the printing failed, nothing written;
-2 a bad command line or output folder, nothing written.
+Exit status: 0 written; 1 the printing or writing failed, nothing written;
+2 a bad command line or output file, nothing written. Ended by SIGINT, SIGTERM
+or SIGHUP, it leaves nothing behind.
 )";
 }

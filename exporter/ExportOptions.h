@@ -9,10 +9,11 @@
 enum class TSheet { Calibration, Altitude, Protractor };
 enum class TLineThickness { Thin, Thick, Graded };
 // Chosen by the output file's ending; standard output ("-") takes the text trace.
-enum class TOutputKind { Pdf, Png, Text };
+enum class TOutputKind { Pdf, Png, Svg, Text };
 
 // The settings as the windows hold them: scroll bar positions in tenths, radio buttons, and the
 // print dialog's answer.
+// Without --resolution, pages take their own grid as the pair and text the windows' start values.
 struct TExportOptions {
   TSheet Sheet = TSheet::Calibration;
   int DotsPerInchHor = 3607;  // tenths of a dot per inch
@@ -23,7 +24,7 @@ struct TExportOptions {
   bool Numbers = true;
   int Copies = 1;
   bool Collate = true;
-  int DeviceDpi = 1200;  // the dot grid of PDF and PNG pages
+  int DeviceDpi = 1200;  // the dot grid of PDF, PNG and SVG pages
   TPaper Paper = TPaper::A4;
   std::string Output;  // "-" is standard output
   TOutputKind Kind = TOutputKind::Text;

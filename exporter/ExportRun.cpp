@@ -1,6 +1,9 @@
 #include "ExportRun.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <ostream>
 
 #include "Application.h"
@@ -11,12 +14,13 @@
 #include "DMain.h"
 #include "Dialogs.h"
 #include "ExportOptions.h"
-#include "OutputFile.h"
+#include "PagePictures.h"
 #include "PdfDocumentTarget.h"
-#include "PngPagesTarget.h"
 #include "Printers.h"
 #include "ProgramWindows.h"
+#include "RecordedJobs.h"
 #include "RecordingSurface.h"
+#include "StagedFiles.h"
 
 namespace {
 
@@ -122,54 +126,95 @@ void ReportErrors(const TExportWindows& windows, std::ostream& err) {
   }
 }
 
-int ExportText(TExportWindows& windows, const TExportOptions& options, std::ostream& out) {
+// A destination that cannot be written: the command line is at fault, and nothing is touched.
+struct TBadDestination {
+  std::string Message;
+};
+
+TDestination Checked(const std::string& name) {
+  TDestination destination;
+  const std::string problem = CheckDestination(name, destination);
+  if (!problem.empty()) {
+    throw TBadDestination{"-o: " + QuotedFileName(name) + " " + problem};
+  }
+  return destination;
+}
+
+// "out/strips.png" numbers its pages out/strips-1.png, out/strips-2.png ...
+std::string PageName(const std::string& output, int number) {
+  const std::size_t dot = output.size() - 4;
+  return output.substr(0, dot) + "-" + std::to_string(number) + output.substr(dot);
+}
+
+void WriteOne(const std::string& output, const std::string& bytes) {
+  TStagedFile file(Checked(output));
+  file.Write(bytes.data(), bytes.size());
+  PlaceAll({&file});
+}
+
+void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::ostream& out) {
   TRecordingTarget recording;
-  windows.Print(options, recording);
-  if (!windows.Errors().empty()) {
-    return kExportFailed;
-  }
-  if (recording.Lines().empty()) {
-    throw EPrinterError("Nothing was printed.");
-  }
+  jobs.Replay(recording);
   std::string text;
   for (const std::string& line : recording.Lines()) {
     text += line;
     text += '\n';
   }
-  if (options.Output == "-") {
-    out << text << std::flush;
-    if (!out) {
-      throw EPrinterError("Could not write to standard output.");
-    }
-    return kExportDone;
+  if (options.Output != "-") {
+    WriteOne(options.Output, text);
+    return;
   }
-  TOutputFile file(options.Output);
-  file.Write(text);
-  file.Commit();
-  return kExportDone;
+  errno = 0;
+  out << text << std::flush;
+  if (!out) {
+    throw EPrinterError(std::string("Could not write to standard output") +
+                        (errno != 0 ? std::string(": ") + std::strerror(errno) : "") + ".");
+  }
 }
 
-int ExportPdf(TExportWindows& windows, const TExportOptions& options) {
+void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options) {
+  const TDestination destination = Checked(options.Output);
   TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper);
-  windows.Print(options, document);
-  if (!windows.Errors().empty()) {
-    return kExportFailed;
-  }
-  document.Close();
-  return kExportDone;
+  jobs.Replay(document);
+  const std::string bytes = document.CloseToBytes();
+  TStagedFile file(destination);
+  file.Write(bytes.data(), bytes.size());
+  PlaceAll({&file});
 }
 
-int ExportPng(TExportWindows& windows, const TExportOptions& options) {
-  TPngPagesTarget pictures(options.Output, options.DeviceDpi, options.Paper);
-  windows.Print(options, pictures);
-  if (!windows.Errors().empty()) {
-    return kExportFailed;
+// One file a page, drawn one page at a time; a page printed again is copied from its first file.
+void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
+  std::vector<TDestination> destinations;
+  for (int number = 1; number <= jobs.PageCount(); ++number) {
+    destinations.push_back(Checked(PageName(options.Output, number)));
   }
-  if (pictures.PageCount() == 0) {
-    throw EPrinterError("Nothing was printed.");
+  std::vector<std::unique_ptr<TStagedFile>> files;
+  std::vector<const TStagedFile*> firstFile(static_cast<std::size_t>(jobs.DistinctPageCount()));
+  for (const TRecordedJob& job : jobs.Jobs()) {
+    for (const int page : job.Pages) {
+      files.push_back(std::make_unique<TStagedFile>(destinations[files.size()]));
+      TStagedFile& file = *files.back();
+      const TStagedFile*& first = firstFile[static_cast<std::size_t>(page)];
+      if (first != nullptr) {
+        file.CopyFrom(*first);
+        continue;
+      }
+      const TPageDrawing draw = [&](TSurface& surface) { jobs.DrawPage(page, surface); };
+      if (options.Kind == TOutputKind::Png) {
+        WritePngPage(options.DeviceDpi, options.Paper, draw,
+                     [&](const void* bytes, std::size_t size) { file.Write(bytes, size); });
+      } else {
+        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw);
+        file.Write(svg.data(), svg.size());
+      }
+      first = &file;
+    }
   }
-  pictures.Commit();
-  return kExportDone;
+  std::vector<TStagedFile*> all;
+  for (const std::unique_ptr<TStagedFile>& file : files) {
+    all.push_back(file.get());
+  }
+  PlaceAll(all);
 }
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
@@ -183,25 +228,48 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
     return kExportFailed;
   }
   TExportWindows windows;
-  int code = kExportFailed;
+  TRecordedJobs jobs;
+  windows.Print(options, jobs);
+  if (!windows.Errors().empty() || jobs.AnyAbandoned()) {
+    ReportErrors(windows, err);
+    return kExportFailed;
+  }
   try {
+    if (jobs.PageCount() == 0) {
+      throw EPrinterError("Nothing was printed.");
+    }
     switch (options.Kind) {
       case TOutputKind::Text:
-        code = ExportText(windows, options, out);
+        ExportText(jobs, options, out);
         break;
       case TOutputKind::Pdf:
-        code = ExportPdf(windows, options);
+        ExportPdf(jobs, options);
         break;
       case TOutputKind::Png:
-        code = ExportPng(windows, options);
+      case TOutputKind::Svg:
+        ExportPages(jobs, options);
         break;
     }
+  } catch (const TBadDestination& bad) {
+    err << kProgram << ": " << bad.Message << '\n';
+    return kExportBadInput;
   } catch (const EPrinterError& error) {
     err << kProgram << ": " << error.what() << '\n';
-    code = kExportFailed;
+    return kExportFailed;
   }
-  ReportErrors(windows, err);
-  return code;
+  return kExportDone;
+}
+
+// Help and version: a text that could not be written is a failure, not a success.
+int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out << text << std::flush;
+  if (out) {
+    return kExportDone;
+  }
+  err << kProgram << ": could not write to standard output"
+      << (errno != 0 ? std::string(": ") + std::strerror(errno) : "") << '\n';
+  return kExportFailed;
 }
 
 }  // namespace
@@ -214,18 +282,20 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
   }
   switch (parsed.Request) {
     case TRequest::Help:
-      out << ExportHelpText();
-      return kExportDone;
+      return WriteText(ExportHelpText(), out, err);
     case TRequest::Version:
-      out << kProgram << ' ' << kProgramVersion << '\n';
-      return kExportDone;
+      return WriteText(std::string(kProgram) + ' ' + kProgramVersion + '\n', out, err);
     case TRequest::Export:
       break;
   }
-  if (parsed.Options.Output != "-") {
-    const std::string problem = OutputFolderProblem(parsed.Options.Output);
+  if (parsed.Options.Output != "-" && parsed.Options.Kind != TOutputKind::Png &&
+      parsed.Options.Kind != TOutputKind::Svg) {
+    // Refused before the windows are made; the pages' names are checked once they are counted.
+    TDestination destination;
+    const std::string problem = CheckDestination(parsed.Options.Output, destination);
     if (!problem.empty()) {
-      err << kProgram << ": " << problem << '\n';
+      err << kProgram << ": -o: " << QuotedFileName(parsed.Options.Output) << " " << problem
+          << '\n';
       return kExportBadInput;
     }
   }

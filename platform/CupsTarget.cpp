@@ -7,6 +7,7 @@
 
 #include "CupsHandOver.h"
 #include "PdfJobSurface.h"
+#include "SignalCleanup.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class CupsSink : public TPdfSink {
                           "\": " + file_.errorString().toStdString() + ".");
     }
     request_.File = file_.fileName().toStdString();
+    removedOnSignal_ = std::make_unique<TRemovedOnSignal>(request_.File);
   }
 
   ~CupsSink() override { file_.remove(); }
@@ -44,6 +46,7 @@ class CupsSink : public TPdfSink {
  private:
   TCupsRequest request_;
   QTemporaryFile file_;
+  std::unique_ptr<TRemovedOnSignal> removedOnSignal_;  // a killed program leaves no PDF behind
 };
 
 }  // namespace

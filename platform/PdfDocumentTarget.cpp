@@ -130,6 +130,17 @@ int TPdfDocumentTarget::PageCount() const {
 }
 
 void TPdfDocumentTarget::Close() {
+  const std::string name = "the PDF file \"" + impl_->path + "\"";
+  const std::string document = CloseToBytes();
+  const QByteArray bytes = QByteArray::fromStdString(document);
+  // Written beside its name and renamed into place, so that no half file is ever seen.
+  QSaveFile file(QString::fromStdString(impl_->path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    throw EPrinterError("Could not write " + name + ": " + file.errorString().toStdString());
+  }
+}
+
+std::string TPdfDocumentTarget::CloseToBytes() {
   Impl& d = *impl_;
   const std::string name = "the PDF file \"" + d.path + "\"";
   if (d.closed) {
@@ -142,10 +153,5 @@ void TPdfDocumentTarget::Close() {
     throw EPrinterError("Did not write " + name + ": nothing was printed.");
   }
   d.closed = true;
-  const QByteArray bytes = d.pages.End();
-  // Written beside its name and renamed into place, so that no half file is ever seen.
-  QSaveFile file(QString::fromStdString(d.path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw EPrinterError("Could not write " + name + ": " + file.errorString().toStdString());
-  }
+  return d.pages.End().toStdString();
 }

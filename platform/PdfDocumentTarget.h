@@ -23,6 +23,8 @@ class TPdfDocumentTarget : public TPrintTarget {
   // Writes the file in place of path; throws EPrinterError if it could not be written, a job
   // failed or is still open, or there is no page at all.
   void Close();
+  // As Close, but hands the file's bytes over instead of writing them.
+  std::string CloseToBytes();
 
   struct Impl;
 

@@ -1,42 +1,57 @@
 #include "PdfFileTarget.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "PdfJobSurface.h"
+#include "StagedFiles.h"
 
 namespace {
 
-// QSaveFile writes beside the file and renames into place on commit; without a commit the
-// temporary file goes and an existing file is left as it was.
+// Written under a temporary name beside the file and put in place when the job ended well, by
+// the same rules as the exporter's files: links followed, modes kept, only regular files
+// replaced; without that, the temporary file goes and an existing file is left as it was.
 class FileSink : public TPdfSink {
  public:
-  explicit FileSink(const QString& fileName) : file_(fileName) {
-    file_.setDirectWriteFallback(false);
-    if (!file_.open(QIODevice::WriteOnly)) {
-      throw EPrinterError("Cannot write the PDF file \"" + Name() +
-                          "\": " + file_.errorString().toStdString() + ".");
+  explicit FileSink(const QString& fileName) : name_(QFile::encodeName(fileName).toStdString()) {
+    TDestination destination;
+    const std::string problem = CheckDestination(name_, destination);
+    if (!problem.empty()) {
+      throw EPrinterError("Cannot write the PDF file " + QuotedFileName(name_) + ": it " + problem +
+                          ".");
+    }
+    staged_ = std::make_unique<TStagedFile>(destination);
+    if (!file_.open(staged_->Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+      throw EPrinterError("Cannot write the PDF file " + QuotedFileName(name_) + ": " +
+                          file_.errorString().toStdString() + ".");
     }
   }
 
   QIODevice& Device() override { return file_; }
 
   void Deliver() override {
-    if (!file_.commit()) {
-      throw EPrinterError("Cannot write the PDF file \"" + Name() +
-                          "\": " + file_.errorString().toStdString() + ".");
+    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
+      const std::string reason = file_.errorString().toStdString();
+      Discard();
+      throw EPrinterError("Cannot write the PDF file " + QuotedFileName(name_) + ": " + reason +
+                          ".");
     }
+    file_.close();
+    PlaceAll({staged_.get()});
   }
 
-  void Discard() noexcept override { file_.cancelWriting(); }
+  void Discard() noexcept override {
+    file_.close();
+    staged_.reset();
+  }
 
-  std::string Where() const override { return "the file \"" + Name() + "\""; }
+  std::string Where() const override { return "the file " + QuotedFileName(name_); }
 
  private:
-  std::string Name() const { return file_.fileName().toStdString(); }
-
-  QSaveFile file_;
+  std::string name_;
+  std::unique_ptr<TStagedFile> staged_;
+  QFile file_;
 };
 
 }  // namespace

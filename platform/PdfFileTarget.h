@@ -1,7 +1,8 @@
 #pragma once
 // Internal to the platform: jobs written as PDF files, where Qt's PDF-file destination of the
-// print dialog points. Each file is written under a temporary name in its folder and renamed
-// into place when its job ended well; the jobs of one print command are numbered.
+// print dialog points. Each file is written under a temporary name beside it and put in place when
+// its job ended well (see StagedFiles.h for links, modes and what is refused); the jobs of one
+// print command are numbered.
 
 #include <QString>
 

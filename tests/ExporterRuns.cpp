@@ -1,6 +1,7 @@
 #include "ExporterRuns.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -36,19 +37,60 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder) {
-  // The captured output lives outside folder, whose listing the tests check.
-  const TScratchFolder capture;
-  std::string command = "cd " + ShellQuoted(folder) + " && " + ShellQuoted(KORVANE_EXPORT_PROGRAM);
+std::string ExporterCommand(const std::vector<std::string>& arguments) {
+  std::string command = ShellQuoted(KORVANE_EXPORT_PROGRAM);
   for (const std::string& argument : arguments) {
     command += " " + ShellQuoted(argument);
   }
-  command += " >" + ShellQuoted(capture.File("out")) + " 2>" + ShellQuoted(capture.File("err"));
+  return command;
+}
+
+TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
+                              const std::string& folder, const std::string& outRedirect) {
+  // The captured output lives outside folder, whose listing the tests check.
+  const TScratchFolder capture;
+  std::string command = "cd " + ShellQuoted(folder) + " && " + setUp + ExporterCommand(arguments);
+  command += outRedirect.empty() ? " >" + ShellQuoted(capture.File("out")) : " " + outRedirect;
+  command += " 2>" + ShellQuoted(capture.File("err"));
   TExporterRun run;
-  run.ExitCode = ExitCodeOf(std::system(command.c_str()));
+  run.ExitCode = ExitCodeOf(std::system(("sh -c " + ShellQuoted(command)).c_str()));
   run.Out = ReadWhole(capture.File("out"));
   run.Err = ReadWhole(capture.File("err"));
   return run;
+}
+
+TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder) {
+  return RunExporterAfter("", arguments, folder);
+}
+
+std::map<std::string, TEntry> FolderEntries(const std::string& folder) {
+  std::map<std::string, TEntry> entries;
+  for (const auto& item : fs::recursive_directory_iterator(folder)) {
+    const std::string path = item.path().string();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+      continue;
+    }
+    TEntry entry;
+    entry.Mode = status.st_mode & 07777;
+    if (S_ISREG(status.st_mode)) {
+      entry.Type = 'f';
+      entry.Content = ReadWhole(path);
+    } else if (S_ISDIR(status.st_mode)) {
+      entry.Type = 'd';
+    } else if (S_ISLNK(status.st_mode)) {
+      entry.Type = 'l';
+      entry.Link = fs::read_symlink(item.path()).string();
+      entry.Mode = 0;
+    } else if (S_ISFIFO(status.st_mode)) {
+      entry.Type = 'p';
+    } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+      entry.Type = S_ISCHR(status.st_mode) ? 'c' : 'b';
+      entry.Device = status.st_rdev;
+    }
+    entries[item.path().lexically_relative(folder).string()] = entry;
+  }
+  return entries;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -2,6 +2,7 @@
 // Running the built korvane-export and looking at what it leaves behind: its exit code and
 // messages, the files in its folder, and the pages of the pictures and PDF files it wrote.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct TExporterRun {
 
 // Runs korvane-export with these arguments in folder.
 TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder);
+// The same after shell commands of the test's own ("ulimit -f 4; "), with standard output
+// redirected as outRedirect says (">&-" closes it) or captured when it is empty.
+TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
+                              const std::string& folder, const std::string& outRedirect = "");
+// The command line that runs korvane-export with these arguments, for sh -c.
+std::string ExporterCommand(const std::vector<std::string>& arguments);
 
 std::vector<std::string> SplitLines(const std::string& text);
 
@@ -31,6 +38,18 @@ class TScratchFolder {
  private:
   std::string path_;
 };
+
+// One entry of a folder as lstat and the file show it.
+struct TEntry {
+  char Type = '?';  // f file, d folder, l link, p pipe, c and b device nodes
+  unsigned Mode = 0;
+  std::string Content;  // of a file
+  std::string Link;     // where a link points
+  unsigned long Device = 0;
+  bool operator==(const TEntry& other) const = default;
+};
+// Every entry under folder, hidden ones too, by its path relative to folder.
+std::map<std::string, TEntry> FolderEntries(const std::string& folder);
 
 // An 8-bit grey picture; ink is darker than mid grey.
 struct TGreyPicture {

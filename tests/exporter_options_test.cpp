@@ -27,12 +27,26 @@ struct GoodCase {
 
 TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
   const GoodCase cases[] = {
-      {"defaults are the windows' start values",
+      {"pages default to true size: the pair is the page's grid",
        {"calibration", "-o", "square.pdf"},
        [](TExportOptions& o) {
+         o.DotsPerInchHor = 12000;
+         o.DotsPerInchVer = 12000;
          o.Output = "square.pdf";
          o.Kind = TOutputKind::Pdf;
        }},
+      {"true size follows the grid",
+       {"calibration", "--device-dpi", "600", "-o", "square.svg"},
+       [](TExportOptions& o) {
+         o.DotsPerInchHor = 6000;
+         o.DotsPerInchVer = 6000;
+         o.DeviceDpi = 600;
+         o.Output = "square.svg";
+         o.Kind = TOutputKind::Svg;
+       }},
+      {"text defaults to the windows' start values",
+       {"calibration", "-o", "trace.txt"},
+       [](TExportOptions& o) { o.Output = "trace.txt"; }},
       {"altitude example",
        {"altitude", "--resolution", "600.0,600.0", "--width", "12.5", "--length", "200.0",
         "--lines", "graded", "--numbers", "yes", "-o", "strips.pdf"},
@@ -92,6 +106,8 @@ TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
         "Letter"},
        [](TExportOptions& o) {
          o.Sheet = TSheet::Protractor;
+         o.DotsPerInchHor = 24000;
+         o.DotsPerInchVer = 24000;
          o.Lines = TLineThickness::Thick;
          o.Output = "p.PNG";
          o.Kind = TOutputKind::Png;
@@ -99,15 +115,18 @@ TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
          o.Paper = TPaper::Letter;
        }},
       {"finest PDF grid, most copies, option before the sheet",
-       {"--copies", "999", "calibration", "--device-dpi", "4800", "-o", "dir/x.pdf"},
+       {"--copies", "999", "calibration", "--device-dpi", "4800", "--resolution", "3200.0,3200.0",
+        "-o", "dir/x.pdf"},
        [](TExportOptions& o) {
+         o.DotsPerInchHor = 32000;
+         o.DotsPerInchVer = 32000;
          o.Copies = 999;
          o.DeviceDpi = 4800;
          o.Output = "dir/x.pdf";
          o.Kind = TOutputKind::Pdf;
        }},
       {"coarsest grid",
-       {"calibration", "--device-dpi", "72", "-o", "x.png"},
+       {"calibration", "--device-dpi", "72", "--resolution", "360.7,361.5", "-o", "x.png"},
        [](TExportOptions& o) {
          o.DeviceDpi = 72;
          o.Output = "x.png";
@@ -147,7 +166,7 @@ TEST(ExportOptions, HelpNamesEveryOptionAndSheet) {
   for (const char* word :
        {"calibration", "altitude", "protractor", "--resolution", "--width", "--length", "--lines",
         "--numbers", "--copies", "--no-collate", "--device-dpi", "--paper", "-o", "--help",
-        "--version", ".pdf", ".png", ".txt"}) {
+        "--version", ".pdf", ".png", ".svg", ".txt"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

@@ -18,6 +18,8 @@ struct TrueSizeCase {
 
 TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
   const TrueSizeCase cases[] = {
+      {"the defaults alone", {}, 1200, 595, 842},
+      {"the grid alone", {"--device-dpi", "600"}, 600, 595, 842},
       {"A4 on a 600 dot grid",
        {"--resolution", "600.0,600.0", "--device-dpi", "600"},
        600,
@@ -119,11 +121,11 @@ TEST(ExporterPng, OnePictureAPageOnTheDeviceGrid) {
        {"cal-1.png", "cal-2.png"},
        2480,
        3508},
-      {"protractor on Letter at 100",
-       {"protractor", "--device-dpi", "100", "--paper", "letter", "-o", "sheets.PNG"},
+      {"protractor on Letter at 200",
+       {"protractor", "--device-dpi", "200", "--paper", "letter", "-o", "sheets.PNG"},
        {"sheets-1.PNG", "sheets-2.PNG", "sheets-3.PNG", "sheets-4.PNG"},
-       850,
-       1100},
+       1700,
+       2200},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,13 +156,13 @@ TEST(ExporterPng, CalibrationSquareLiesOnItsDots) {
   EXPECT_EQ(square.Bottom, 1380);
 }
 
-TEST(ExporterOutput, AFileThatCannotBeWrittenLeavesNoneOfThePages) {
-  // The second page's name is taken by a folder: the first page must not stay behind either.
+TEST(ExporterOutput, APageNameThatCannotBeWrittenLeavesNoneOfThePages) {
+  // The second page's name is taken by a folder: refused as a bad output, before any page.
   const TScratchFolder folder;
   std::filesystem::create_directory(folder.File("cal-2.png"));
   const TExporterRun run = RunExporter(
-      {"calibration", "--copies", "2", "--device-dpi", "100", "-o", "cal.png"}, folder.Path());
-  EXPECT_EQ(run.ExitCode, 1);
+      {"calibration", "--copies", "2", "--device-dpi", "200", "-o", "cal.png"}, folder.Path());
+  EXPECT_EQ(run.ExitCode, 2);
   EXPECT_NE(run.Err.find("cal-2.png"), std::string::npos) << run.Err;
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"cal-2.png"});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPrinter>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -374,6 +377,53 @@ TEST_F(PdfPrinting, ExitDuringAJobEndsTheProgramWithNoHalfFile) {
     EXPECT_EQ(PdfPages(folder_ / name), 1) << name << " is not a whole sheet";
   }
   EXPECT_LE(Files().size(), 1u) << "copies went on after Exit";
+}
+
+// The file chosen in the dialog is placed by the same rules as the exporter's files.
+TEST_F(PdfPrinting, TheChosenFileFollowsLinksKeepsItsModeAndReplacesOnlyFiles) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder)> prepare;
+    bool printed;
+    const char* file;  // what must hold the PDF afterwards
+    unsigned mode;
+  };
+  const Case cases[] = {
+      {"a link: the file it names is replaced",
+       [](const fs::path& f) {
+         std::ofstream(f / "real.pdf") << "old";
+         fs::permissions(f / "real.pdf", fs::perms(0640));
+         fs::create_symlink("real.pdf", f / "sheet.pdf");
+       },
+       true, "real.pdf", 0640},
+      {"a replaced file keeps its mode",
+       [](const fs::path& f) {
+         std::ofstream(f / "sheet.pdf") << "old";
+         fs::permissions(f / "sheet.pdf", fs::perms(0600));
+       },
+       true, "sheet.pdf", 0600},
+      {"a pipe is refused and left alone",
+       [](const fs::path& f) { ASSERT_EQ(mkfifo((f / "sheet.pdf").c_str(), 0600), 0); }, false,
+       nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      fs::remove_all(entry.path());
+    }
+    c.prepare(folder_);
+    const std::set<std::string> before = Files();
+    session_.AnswerDialog(1, true);
+    frmCalibrate->btnTestPrint->Click();
+    EXPECT_EQ(session_.Errors().empty(), c.printed);
+    EXPECT_EQ(Files(), before);
+    if (c.printed) {
+      EXPECT_EQ(PdfPages(folder_ / c.file), 1);
+      EXPECT_EQ(static_cast<unsigned>(fs::status(folder_ / c.file).permissions()), c.mode);
+    } else {
+      EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder_ / "sheet.pdf")));
+    }
+  }
 }
 
 }  // namespace

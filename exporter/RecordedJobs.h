@@ -1,0 +1,52 @@
+#pragma once
+// The jobs of one run, recorded before any file is made: how many pages there are, and each
+// page's drawing once however often it is printed, so that every output is drawn from the record
+// one page at a time and each distinct page is drawn only once.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Surface.h"
+
+struct TDrawing {
+  enum class TKind { Rectangle, Line, Text } Kind = TKind::Line;
+  int X1 = 0;
+  int Y1 = 0;
+  int X2 = 0;
+  int Y2 = 0;
+  int PenWidth = 0;
+  std::string Text;
+  TTextStyle Style;
+  bool operator==(const TDrawing& other) const;
+};
+
+struct TRecordedJob {
+  std::string Title;
+  std::vector<int> Pages;  // indices into TRecordedJobs::Page
+};
+
+class TRecordedJobs : public TPrintTarget {
+ public:
+  std::unique_ptr<TSurface> StartJob(const std::string& title) override;
+
+  // The finished jobs in order; a job that was abandoned is not among them.
+  const std::vector<TRecordedJob>& Jobs() const { return jobs_; }
+  bool AnyAbandoned() const { return abandoned_; }
+  int PageCount() const;
+  int DistinctPageCount() const { return static_cast<int>(pages_.size()); }
+  // Draws the index-th distinct page onto a surface that is on a fresh page.
+  void DrawPage(int index, TSurface& surface) const;
+  // Replays every job, page by page, onto target.
+  void Replay(TPrintTarget& target) const;
+
+  // For the jobs' surfaces.
+  int AddPage(std::vector<TDrawing> page);
+  void AddJob(TRecordedJob job) { jobs_.push_back(std::move(job)); }
+  void NoteAbandoned() { abandoned_ = true; }
+
+ private:
+  std::vector<std::vector<TDrawing>> pages_;
+  std::vector<TRecordedJob> jobs_;
+  bool abandoned_ = false;
+};

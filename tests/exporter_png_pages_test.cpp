@@ -1,0 +1,123 @@
+// PNG pages drawn in bands are the painter's whole-page picture, dot for dot, in one bit a dot.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <string>
+#include <vector>
+
+#include "ImageTarget.h"
+#include "PagePictures.h"
+#include "TestSession.h"
+
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  int bitDepth = 0;
+  int colourType = -1;
+  unsigned dotsPerMetre = 0;
+  std::vector<unsigned char> grey;
+  bool Ink(int x, int y) const { return grey[static_cast<std::size_t>(y) * width + x] < 128; }
+};
+
+Picture Decode(const std::string& bytes) {
+  Picture picture;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    return picture;
+  }
+  image.format = PNG_FORMAT_GRAY;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.grey.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.grey.data(), 0, nullptr) == 0) {
+    picture.grey.clear();
+  }
+  // The header and the resolution, as they are written: IHDR at byte 16, pHYs after it.
+  picture.bitDepth = static_cast<unsigned char>(bytes[24]);
+  picture.colourType = static_cast<unsigned char>(bytes[25]);
+  const std::size_t phys = bytes.find("pHYs");
+  if (phys != std::string::npos) {
+    for (int i = 0; i < 4; ++i) {
+      picture.dotsPerMetre =
+          picture.dotsPerMetre << 8 | static_cast<unsigned char>(bytes[phys + 4 + i]);
+    }
+  }
+  return picture;
+}
+
+// Lines at many angles, rectangles and turned texts, all across the bands' edges.
+void DrawAcrossBands(TSurface& surface, int height) {
+  for (int edge = height / 7; edge < height; edge += height / 7) {
+    for (int angle = 0; angle < 16; ++angle) {
+      const int x = 100 + angle * 250;
+      surface.Line(x, edge - 300 + angle * 7, x + 40 * angle - 300, edge + 311, 1 + angle % 4);
+    }
+    surface.Rectangle(3000, edge - 3, 3400, edge + 4, 2);
+    for (int turn = 0; turn < 3600; turn += 450) {
+      TTextStyle style;
+      style.Face = "Times New Roman";
+      style.Height = 90;
+      style.Escapement = turn;
+      style.Transparent = turn % 900 != 0;
+      surface.Text(3800, edge - 20, "30 60 90", style);
+    }
+  }
+}
+
+struct BandCase {
+  const char* name;
+  int dotsPerInch;
+  TPaper paper;
+};
+
+TEST(PngPages, AreThePaintersPictureInOneBitADot) {
+  TestSession::StartPlatform();
+  const BandCase cases[] = {
+      {"A4 at 600: nine bands", 600, TPaper::A4},
+      {"Letter at 1200: 33 bands", 1200, TPaper::Letter},
+      {"A4 at 150: one band", 150, TPaper::A4},
+  };
+  for (const BandCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int height = PaperHeightDots(c.dotsPerInch, c.paper);
+    const auto draw = [&](TSurface& surface) { DrawAcrossBands(surface, height); };
+    TImageTarget whole(c.dotsPerInch, c.paper);
+    std::unique_ptr<TSurface> job = whole.StartJob("whole");
+    draw(*job);
+    job->Finish();
+    const TPageImage& expected = whole.Pages().front();
+
+    std::string bytes;
+    WritePngPage(c.dotsPerInch, c.paper, draw, [&](const void* data, std::size_t size) {
+      bytes.append(static_cast<const char*>(data), size);
+    });
+    const Picture picture = Decode(bytes);
+    ASSERT_EQ(picture.width, expected.Width());
+    ASSERT_EQ(picture.height, expected.Height());
+    ASSERT_FALSE(picture.grey.empty());
+    EXPECT_EQ(picture.bitDepth, 1);
+    EXPECT_EQ(picture.colourType, PNG_COLOR_TYPE_GRAY);
+    EXPECT_NEAR(picture.dotsPerMetre, c.dotsPerInch / 0.0254, 0.5);
+    long differences = 0;
+    long ink = 0;
+    std::string first;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        ink += picture.Ink(x, y) ? 1 : 0;
+        if (picture.Ink(x, y) != expected.Ink(x, y)) {
+          if (differences++ == 0) {
+            first = std::to_string(x) + ", " + std::to_string(y);
+          }
+        }
+      }
+    }
+    EXPECT_GT(ink, 10000);
+    EXPECT_EQ(differences, 0) << "first at " << first;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "ExporterRuns.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+// The value of an attribute of the root element.
+std::string RootAttribute(const std::string& svg, const std::string& name) {
+  const std::size_t root = svg.find("<svg");
+  const std::size_t at = svg.find(" " + name + "=\"", root);
+  if (root == std::string::npos || at == std::string::npos || at > svg.find('>', root)) {
+    return "";
+  }
+  const std::size_t start = at + name.size() + 3;
+  return svg.substr(start, svg.find('"', start) - start);
+}
+
+struct SvgPagesCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> files;
+  const char* width;
+  const char* height;
+  const char* viewBox;
+};
+
+TEST(ExporterSvg, OneFileAPageAtThePapersPhysicalSize) {
+  const SvgPagesCase cases[] = {
+      {"protractor on A4 at 600",
+       {"protractor", "--device-dpi", "600", "-o", "p.svg"},
+       {"p-1.svg", "p-2.svg", "p-3.svg", "p-4.svg"},
+       "210mm",
+       "297mm",
+       "0 0 4960.629921 7015.748031"},
+      {"two calibration copies on Letter at 300",
+       {"calibration", "--copies", "2", "--paper", "letter", "--device-dpi", "300", "-o", "c.SVG"},
+       {"c-1.SVG", "c-2.SVG"},
+       "8.5in",
+       "11in",
+       "0 0 2550 3300"},
+  };
+  for (const SvgPagesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScratchFolder folder;
+    const TExporterRun run = RunExporter(c.arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(folder.Names(), c.files);
+    for (const std::string& file : c.files) {
+      const std::string svg = ReadText(folder.File(file));
+      EXPECT_EQ(RootAttribute(svg, "width"), c.width) << file;
+      EXPECT_EQ(RootAttribute(svg, "height"), c.height) << file;
+      EXPECT_EQ(RootAttribute(svg, "viewBox"), c.viewBox) << file;
+    }
+  }
+}
+
+struct Dot {
+  int x;
+  int y;
+  bool ink;
+  const char* what;
+};
+
+// Rendered by librsvg at the grid's resolution, one pixel is one dot: the protractor's first
+// page has its frame as "rect 50 50 4550 6050 pen=1" and its second ray as
+// "line 2300 89 4550 129 pen=2" at 600 by 600.
+TEST(ExporterSvg, FrameAndRayEndsLieOnTheirDotsWhenRendered) {
+  const TScratchFolder folder;
+  const TExporterRun run =
+      RunExporter({"protractor", "--device-dpi", "600", "-o", "p.svg"}, folder.Path());
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const TExporterRun trace =
+      RunExporter({"protractor", "--resolution", "600.0,600.0", "-o", "-"}, folder.Path());
+  const std::vector<std::string> lines = SplitLines(trace.Out);
+  ASSERT_GT(lines.size(), 6u);
+  ASSERT_EQ(lines[1], "rect 50 50 4550 6050 pen=1");
+  ASSERT_EQ(lines[5], "line 2300 89 4550 129 pen=2");
+
+  const std::string command = "rsvg-convert -d 600 -p 600 -b white -o '" + folder.File("page.png") +
+                              "' '" + folder.File("p-1.svg") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const TGreyPicture page = ReadPng(folder.File("page.png"));
+  ASSERT_EQ(page.Width, 4961);
+  ASSERT_EQ(page.Height, 7016);
+  const Dot dots[] = {
+      {50, 50, true, "frame's first corner"},    {49, 49, false, "outside that corner"},
+      {4549, 6049, true, "frame's last corner"}, {4550, 6050, false, "outside the last corner"},
+      {4549, 3000, true, "frame's right side"},  {4548, 3000, false, "inside the frame"},
+      {2301, 89, true, "ray's start"},           {3425, 109, true, "ray's middle"},
+      {3425, 105, false, "beside the ray"},      {4548, 129, true, "ray's end at the frame"},
+  };
+  for (const Dot& dot : dots) {
+    EXPECT_EQ(page.Ink(dot.x, dot.y), dot.ink) << dot.what << " (" << dot.x << ", " << dot.y << ")";
+  }
+}
+
+}  // namespace
