@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -276,6 +278,32 @@ TEST(Keyboard, QueuedClicksOnTheMenuOpenOneWindow) {
   QCoreApplication::processEvents();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmCalibrate"});
   EXPECT_FALSE(Application->Terminated());
+}
+
+// What the window system had queued for a window that has since been hidden: a key for its
+// focused bar, a click on one of its radio buttons, a close.
+TEST(Keyboard, InputQueuedForAHiddenWindowDoesNothing) {
+  TestSession session;
+  EventLog log;
+  ShowAlone(frmAltitude);
+  TScrollBar* bar = frmAltitude->hsbWidth;
+  bar->Widget()->setFocus(Qt::TabFocusReason);
+  QWidget* thin = frmAltitude->RadioButton1->Widget();
+  const QPointF inside(5, thin->height() / 2.0);
+  QCoreApplication::postEvent(bar->Widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        thin, new QMouseEvent(type, inside, thin->mapToGlobal(inside), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier));
+  }
+  QCoreApplication::postEvent(frmAltitude->Widget(), new QCloseEvent);
+  frmAltitude->SetVisible(false);
+  frmAzimuth->SetVisible(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->Position(), 100);
+  EXPECT_FALSE(frmAltitude->RadioButton1->Checked());
+  EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmAzimuth"});
 }
 
 }  // namespace
