@@ -62,8 +62,9 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
-// Drops the keys, clicks and mnemonics that reach a form while it is hidden: the window
-// system may still deliver what was queued for a window that has just given way to another.
+// Drops the keys, clicks and mnemonics that reach a form, or a control of it, while it is
+// hidden: the window system may still deliver what was queued for a window that has just given
+// way to another, or for a control that has just been hidden.
 class HiddenFormInputFilter : public QObject {
  public:
   using QObject::QObject;
@@ -73,8 +74,8 @@ class HiddenFormInputFilter : public QObject {
     if (!IsUserInput(event->type()) || !watched->isWidgetType()) {
       return false;
     }
-    const auto* form = dynamic_cast<const FormWidget*>(static_cast<QWidget*>(watched)->window());
-    return form != nullptr && !form->isVisible();
+    const auto* widget = static_cast<QWidget*>(watched);
+    return dynamic_cast<const FormWidget*>(widget->window()) != nullptr && !widget->isVisible();
   }
 };
 

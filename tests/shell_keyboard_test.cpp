@@ -54,6 +54,16 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(window, key, modifiers);
 }
 
+// A click queued for the control, handled with the events that come before it.
+void PostClick(QWidget* widget, QPointF at) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        widget, new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+  }
+}
+
 struct Bar {
   const char* name;
   TForm* (*window)();
@@ -267,13 +277,7 @@ TEST(Keyboard, QueuedClicksOnTheMenuOpenOneWindow) {
   ShowAlone(frmMain);
   for (TButton* button : {frmMain->btnCalibrate, frmMain->btnAltitude, frmMain->btnExit}) {
     QWidget* widget = button->Widget();
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QCoreApplication::postEvent(
-          widget, new QMouseEvent(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier));
-    }
+    PostClick(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0));
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmCalibrate"});
@@ -289,14 +293,8 @@ TEST(Keyboard, InputQueuedForAHiddenWindowDoesNothing) {
   TScrollBar* bar = frmAltitude->hsbWidth;
   bar->Widget()->setFocus(Qt::TabFocusReason);
   QWidget* thin = frmAltitude->RadioButton1->Widget();
-  const QPointF inside(5, thin->height() / 2.0);
   QCoreApplication::postEvent(bar->Widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QCoreApplication::postEvent(
-        thin, new QMouseEvent(type, inside, thin->mapToGlobal(inside), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier));
-  }
+  PostClick(thin, QPointF(5, thin->height() / 2.0));
   QCoreApplication::postEvent(frmAltitude->Widget(), new QCloseEvent);
   frmAltitude->SetVisible(false);
   frmAzimuth->SetVisible(true);
@@ -304,6 +302,19 @@ TEST(Keyboard, InputQueuedForAHiddenWindowDoesNothing) {
   EXPECT_EQ(bar->Position(), 100);
   EXPECT_FALSE(frmAltitude->RadioButton1->Checked());
   EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmAzimuth"});
+}
+
+// "All thick" is hidden for a short strip; a click queued for it before that does not check it.
+TEST(Keyboard, AClickQueuedForAControlThatHidesDoesNothing) {
+  TestSession session;
+  ShowAlone(frmAltitude);
+  QWidget* thick = frmAltitude->RadioButton2->Widget();
+  PostClick(thick, QPointF(5, thick->height() / 2.0));
+  frmAltitude->vsbLength->SetPosition(1199);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frmAltitude->RadioButton2->Visible());
+  EXPECT_FALSE(frmAltitude->RadioButton2->Checked());
+  EXPECT_TRUE(frmAltitude->RadioButton3->Checked());
 }
 
 }  // namespace

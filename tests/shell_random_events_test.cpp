@@ -148,10 +148,26 @@ class RandomUser {
   // Mostly the window on screen; now and then one hidden, as a click queued for it would land.
   TForm* Target() { return Below(10) < 8 ? Shown() : Pick(FourWindows()); }
 
-  TControl* AnyControl(TForm* form) {
+  // Leaving the program (Exit, closing the menu) is tried now and then only, so that each run
+  // of the program gets far enough.
+  bool Leave() { return Below(10) == 0; }
+
+  std::vector<TControl*> Controls(TForm* form) {
     std::vector<TControl*> controls;
     CollectControls(*form, controls);
-    return Pick(controls);
+    if (!Leave()) {
+      std::erase(controls, frmMain->btnExit);
+    }
+    return controls;
+  }
+
+  TControl* AnyControl(TForm* form) { return Pick(Controls(form)); }
+
+  TForm* CloseTarget() {
+    TForm* form = Target();
+    return form != frmMain || Leave()
+               ? form
+               : Pick(std::vector<TForm*>{frmCalibrate, frmAltitude, frmAzimuth});
   }
 
   QPoint AnyPoint(const QWidget* widget) {
@@ -182,9 +198,7 @@ class RandomUser {
 
   std::string ClickWhatIsShown() {
     std::vector<TButton*> buttons;
-    std::vector<TControl*> controls;
-    CollectControls(*Shown(), controls);
-    for (TControl* control : controls) {
+    for (TControl* control : Controls(Shown())) {
       if (auto* button = dynamic_cast<TButton*>(control)) {
         buttons.push_back(button);
       }
@@ -205,7 +219,10 @@ class RandomUser {
   std::string Mnemonic() {
     static const std::vector<Qt::Key> kLetters = {Qt::Key_C, Qt::Key_A, Qt::Key_Z, Qt::Key_X,
                                                   Qt::Key_T, Qt::Key_M, Qt::Key_P, Qt::Key_E};
-    const Qt::Key letter = Pick(kLetters);
+    Qt::Key letter = Pick(kLetters);
+    if (letter == Qt::Key_X && !Leave()) {
+      letter = Qt::Key_E;
+    }
     ToKeyboard(letter, Qt::AltModifier);
     return "Alt+" + QKeySequence(letter).toString().toStdString();
   }
@@ -295,7 +312,7 @@ class RandomUser {
       } else if (kind == 2) {
         said << " " << Mnemonic() << ";";
       } else {
-        TForm* form = Target();
+        TForm* form = CloseTarget();
         Post(form->Widget(), new QCloseEvent);
         said << " close " << form->Name() << ";";
       }
@@ -306,7 +323,7 @@ class RandomUser {
 
   // As the window system closes a window (its close box, or a keyboard shortcut of its own).
   std::string CloseWindow() {
-    TForm* form = Target();
+    TForm* form = CloseTarget();
     if (QWindow* window = form->Widget()->windowHandle()) {
       window->close();
     } else {
