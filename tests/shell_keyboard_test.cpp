@@ -221,7 +221,9 @@ TEST(Keyboard, EnterAndSpaceClickTheFocusedButtonOnce) {
 }
 
 // Mnemonics typed faster than their clicks follow (a mnemonic presses its button visibly and
-// clicks it a moment later): the first one wins, and no two windows are ever shown.
+// clicks it a moment later): the first one wins, and no two windows are ever shown. The later
+// letters are no mnemonics of the window that the first one opens, so the outcome is the same
+// whether they reach that window or the one it replaced.
 TEST(Keyboard, MnemonicBurstsOpenOneWindowWhateverTheDelay) {
   const struct {
     const char* name;
@@ -243,9 +245,9 @@ TEST(Keyboard, MnemonicBurstsOpenOneWindowWhateverTheDelay) {
        []() -> TForm* { return frmAltitude; },
        {Qt::Key_M, Qt::Key_P},
        "frmMain"},
-      {"Alt+M, Alt+A from the altitude window",
-       []() -> TForm* { return frmAltitude; },
-       {Qt::Key_M, Qt::Key_A},
+      {"Alt+M, Alt+T: no test print",
+       []() -> TForm* { return frmCalibrate; },
+       {Qt::Key_M, Qt::Key_T},
        "frmMain"},
   };
   for (const int delay : {10, 30, 60, 100}) {
@@ -256,7 +258,7 @@ TEST(Keyboard, MnemonicBurstsOpenOneWindowWhateverTheDelay) {
       EventLog log;  // fails as soon as two windows are shown
       ShowAlone(b.from());
       for (std::size_t i = 0; i < b.letters.size(); ++i) {
-        if (i > 0 && delay > 0) {
+        if (i > 0) {
           QTest::qWait(delay);
         }
         PressKey(b.letters[i], Qt::AltModifier);
