@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -13,6 +14,7 @@
 #include <cassert>
 
 #include "Application.h"
+#include "Forms.h"
 #include "QtFonts.h"
 
 namespace {
@@ -52,6 +54,73 @@ class AutoSizeLabel : public QLabel {
     if (event->type() == QEvent::FontChange) {
       Fit();
     }
+  }
+};
+
+bool IsPlainKey(const QKeyEvent* event) {
+  return (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+// Enter clicks the focused button as Space does, at once and once a press.
+class PushButton : public QPushButton {
+ public:
+  explicit PushButton(QWidget* parent) : QPushButton(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !IsPlainKey(event)) {
+      QPushButton::keyPressEvent(event);
+      return;
+    }
+    if (!event->isAutoRepeat()) {
+      click();
+    }
+    event->accept();
+  }
+};
+
+// The keys move the position the way the bar is drawn: Right and Down towards the maximum,
+// Left and Up towards the minimum, whatever the orientation (Qt swaps Left and Right on
+// scroll bars).
+class ScrollBar : public QScrollBar {
+ public:
+  ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!IsPlainKey(event)) {
+      event->ignore();
+      return;
+    }
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+      case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+      case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+      case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+      case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+      default:
+        event->ignore();
+        return;
+    }
+    triggerAction(action);
+    event->accept();
   }
 };
 
@@ -172,10 +241,19 @@ QWidget* TWinControl::ApplyTabOrder() {
 }
 
 TButton::TButton(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QPushButton(ParentWidget(parent))) {
+    : TControl(parent, std::move(name), new PushButton(ParentWidget(parent))) {
   auto* button = static_cast<QPushButton*>(Widget());
   button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, button, [this] { Fire(OnClick); });
+  // A click from the user counts only if its window stayed shown from the press on: a mnemonic
+  // clicks a moment after its key, and a press may be queued while another window takes over.
+  QObject::connect(button, &QPushButton::pressed, button,
+                   [this] { pressedAt_ = TForm::VisibilityChanges(); });
+  QObject::connect(button, &QPushButton::clicked, button, [this, button] {
+    const bool stillShown = button->isVisible() && pressedAt_ == TForm::VisibilityChanges();
+    if (clickingFromCode_ || stillShown) {
+      Fire(OnClick);
+    }
+  });
 }
 
 void TButton::SetCaption(const std::string& caption) {
@@ -187,7 +265,9 @@ std::string TButton::Caption() const {
 }
 
 void TButton::Click() {
+  clickingFromCode_ = true;
   static_cast<QPushButton*>(Widget())->click();
+  clickingFromCode_ = false;
 }
 
 TLabel::TLabel(TWinControl* parent, std::string name)
@@ -283,8 +363,8 @@ void TRadioButton::SetChecked(bool checked) {
 
 TScrollBar::TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind)
     : TControl(parent, std::move(name),
-               new QScrollBar(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical,
-                              ParentWidget(parent))),
+               new ScrollBar(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical,
+                             ParentWidget(parent))),
       kind_(kind) {
   auto* bar = static_cast<QScrollBar*>(Widget());
   bar->setSingleStep(1);

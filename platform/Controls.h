@@ -111,8 +111,13 @@ class TButton : public TControl {
   TButton(TWinControl* parent, std::string name);
   void SetCaption(const std::string& caption);  // '&' marks the mnemonic letter
   std::string Caption() const;
-  void Click();  // as if the user clicked it
+  // As if the user clicked it, also on a window that is hidden (the program's own call).
+  void Click();
   TNotifyEvent OnClick;
+
+ private:
+  unsigned long pressedAt_ = 0;  // the forms' visibility changes counted at the last press
+  bool clickingFromCode_ = false;
 };
 
 // Sizes itself to its text, in its font, whenever the text or the font changes.
@@ -158,8 +163,10 @@ class TRadioButton : public TControl {
 enum TScrollBarKind { sbHorizontal, sbVertical };
 
 // Position is kept within Min and Max; line and page steps are 1; the position follows the thumb
-// while it is dragged; a vertical bar has its minimum at the top. OnChange runs synchronously
-// inside every real change of the position, whoever made it; never when it stays the same.
+// while it is dragged; a vertical bar has its minimum at the top. Keys: Right and Down step
+// towards Max, Left and Up towards Min, PageDown and PageUp by the page step, End and Home go to
+// Max and Min. OnChange runs synchronously inside every real change of the position, whoever
+// made it; never when it stays the same.
 class TScrollBar : public TControl {
  public:
   TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind);

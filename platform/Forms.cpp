@@ -1,7 +1,10 @@
 #include "Forms.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,24 +21,86 @@ std::function<void(TForm*, bool)>& VisibilityObserver() {
   return observer;
 }
 
+unsigned long g_visibilityChanges = 0;
+
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* form) : form_(form) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    // Closing is the form's decision: its handler, or the default below, hides it.
+    // Closing is the form's decision: its handler, or the default below, hides it. A close
+    // that reaches a window already hidden (queued while another took over) does nothing.
     event->ignore();
-    form_->RequestClose();
+    if (isVisible()) {
+      form_->RequestClose();
+    }
   }
 
  private:
   TForm* form_;
 };
 
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Drops the keys, clicks and mnemonics that reach a form, or a control of it, while it is
+// hidden: the window system may still deliver what was queued for a window that has just given
+// way to another, or for a control that has just been hidden.
+class HiddenFormInputFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!IsUserInput(event->type()) || !watched->isWidgetType()) {
+      return false;
+    }
+    const auto* widget = static_cast<QWidget*>(watched);
+    return dynamic_cast<const FormWidget*>(widget->window()) != nullptr && !widget->isVisible();
+  }
+};
+
+void InstallHiddenFormInputFilter() {
+  static QPointer<QObject> filter;
+  if (filter.isNull() && QCoreApplication::instance() != nullptr) {
+    filter = new HiddenFormInputFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+  }
+}
+
+// A button held down (by the mouse, Space or a mnemonic) when its window hides is let go, so
+// that it neither clicks later nor shows pressed when the window comes back.
+void ReleaseButtons(QWidget* form) {
+  for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+    if (button->isDown()) {
+      button->setDown(false);
+    }
+  }
+}
+
 }  // namespace
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name), new FormWidget(this)) {
+  InstallHiddenFormInputFilter();
   Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
   SetFont(TFontSpec{});
 }
@@ -95,8 +160,16 @@ void TForm::SetVisible(bool visible) {
     EnsureTabOrder();
     DropSystemMenu();
   }
+  ++g_visibilityChanges;
+  if (!visible) {
+    ReleaseButtons(Widget());
+  }
   TControl::SetVisible(visible);
   NotifyVisibility(this, visible);
+}
+
+unsigned long TForm::VisibilityChanges() {
+  return g_visibilityChanges;
 }
 
 void TForm::DropSystemMenu() {

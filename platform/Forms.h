@@ -36,6 +36,10 @@ class TForm : public TWinControl {
   TNotifyEvent OnClose;
   void RequestClose();  // as the window system would
 
+  // How many times any form was shown or hidden so far: input begun before the last change
+  // belongs to a window that has since given way.
+  static unsigned long VisibilityChanges();
+
   // Observes every show and hide of every form, in order (tests).
   static void SetVisibilityObserver(std::function<void(TForm*, bool visible)> observer);
   static void NotifyVisibility(TForm* form, bool visible);

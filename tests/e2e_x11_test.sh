@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven as a person would: open each tool window from the
-# menu, move a resolution bar, come back by "Main Menu", and leave by Exit.
+# menu, move a resolution bar, come back by "Main Menu", type bursts of mnemonics, and leave by
+# Exit.
 #   e2e_x11_test.sh PROGRAM SCREENSHOT_DIR
 # Exit code 77 (skipped) when the X tools are not installed.
 set -uo pipefail
@@ -238,6 +239,24 @@ changed=$(crop_until alike "$work/hor-after.png" "$azimuth" 45x25+204+67 hor-azi
 press "$azimuth" alt+m
 main=$(expect_only "$MAIN") || exit 1
 screenshot "$main" main-again
+
+# Mnemonics typed faster than their clicks follow (a mnemonic presses its button and clicks it a
+# moment later): the first one opens its window, and the menu takes no second one meanwhile.
+for delay in 10 30 60 100; do
+  xdotool windowfocus --sync "$main" key --delay "$delay" alt+c alt+a alt+z
+  for _ in $(seq 1 100); do  # up to 10 s on a loaded machine
+    [ -n "$(visible_window "$CALIBRATE")" ] && break
+    sleep 0.1
+  done
+  sleep 0.5  # long past the last key's click
+  shown=$(shown_windows)
+  [ "$shown" = " \"$CALIBRATE\"" ] ||
+    fail "Alt+C, Alt+A, Alt+Z $delay ms apart showed:$shown; expected only \"$CALIBRATE\""
+  calibrate=$(visible_window "$CALIBRATE")
+  [ -n "$calibrate" ] || exit 1
+  press "$calibrate" alt+m
+  main=$(expect_only "$MAIN") || exit 1
+done
 
 press "$main" alt+x
 status=

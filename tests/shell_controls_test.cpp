@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "FormPictures.h"
 #include "Forms.h"
+#include "ScrollBarParts.h"
 #include "TestSession.h"
 
 namespace {
@@ -374,22 +375,6 @@ TEST(ScrollBar, PositionKeptWithinMinAndMaxAndOnChangeOnlyOnARealChange) {
 }
 
 using ScrollBarShown = ShownForm;
-
-QRect PartOf(const TScrollBar& bar, QStyle::SubControl part) {
-  auto* widget = static_cast<QScrollBar*>(bar.Widget());
-  QStyleOptionSlider option;
-  option.initFrom(widget);
-  option.orientation = widget->orientation();
-  option.minimum = widget->minimum();
-  option.maximum = widget->maximum();
-  option.sliderPosition = widget->sliderPosition();
-  option.sliderValue = widget->value();
-  option.singleStep = widget->singleStep();
-  option.pageStep = widget->pageStep();
-  option.upsideDown = widget->invertedAppearance();
-  option.subControls = QStyle::SC_All;
-  return widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
-}
 
 TEST_F(ScrollBarShown, ArrowsAndTroughMoveByOneAndNothingAtTheLimits) {
   const struct {
