@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CupsDestination.h"
 #include "CupsHandOver.h"
 #include "CupsTarget.h"
 #include "DCalibrate.h"
@@ -155,11 +156,21 @@ std::string Contents(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The printing system's answer about "Office": 600 dpi, the page corner printable.
+void AnswerForOffice(std::vector<std::string>* asked) {
+  SetDestinationAsker([asked](const std::string& queue, const std::string&, const TPaper&) {
+    asked->push_back(queue);
+    return TDestinationPage{600, {}};
+  });
+}
+
 // With no CUPS scheduler at hand, the queue "Office" is named and its jobs are recorded
 // where libcups would be handed them.
 TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   TCupsTarget office(Device(), "Office");
   Printer()->SetTarget(&office);
+  std::vector<std::string> asked;
+  AnswerForOffice(&asked);
   std::vector<TCupsRequest> requests;
   std::vector<std::string> documents;
   SetCupsSender([&](const TCupsRequest& request) {
@@ -170,7 +181,9 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
   SetCupsSender({});
+  SetDestinationAsker({});
 
+  EXPECT_EQ(asked, std::vector<std::string>(3, "Office")) << "each job asks about its printer";
   ASSERT_EQ(requests.size(), 3u);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     SCOPED_TRACE("job " + std::to_string(i + 1));
@@ -191,6 +204,8 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
 TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   TCupsTarget office(Device(), "Office");
   Printer()->SetTarget(&office);
+  std::vector<std::string> asked;
+  AnswerForOffice(&asked);
   std::vector<std::string> files;
   SetCupsSender([&](const TCupsRequest& request) {
     files.push_back(request.File);
@@ -200,6 +215,7 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
   SetCupsSender({});
+  SetDestinationAsker({});
 
   ASSERT_EQ(files.size(), 1u) << "the command went on after the refusal";
   EXPECT_FALSE(fs::exists(files.front()));
