@@ -1,7 +1,11 @@
-// The print dialog on the one printer: printer, copies and collation. Page ranges, a selection
-// and the current page are not offered; Qt's PDF-file destination is.
+// The print dialog on the one printer: printer, copies and collation, Qt's PDF-file destination,
+// reverse order, sides, colour, and in the printer's Properties the paper and the printer's own
+// options. Not offered, since a sheet always prints whole, upright and true to size: page
+// ranges, a selection, the current page, the page set, margins (the printer's printable area
+// decides them), orientation and pages per sheet.
 
 #include <QApplication>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -25,6 +29,25 @@ class WholeSheetsPrintDialog : public QPrintDialog {
   }
 };
 
+// Qt makes the printer's Properties dialog when it is first asked for, and shows it modally from
+// inside the print dialog: its page set-up is trimmed whenever it is shown.
+class PropertiesTrimmer : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      if (auto* pageSetup = watched->findChild<QWidget*>(QStringLiteral("pageSetup"))) {
+        for (const char* name : {"groupBox", "groupBox_3", "pagesPerSheetButtonGroup"}) {
+          if (auto* box = pageSetup->findChild<QWidget*>(QLatin1String(name))) {
+            box->setEnabled(false);
+            box->setVisible(false);
+          }
+        }
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
@@ -40,7 +63,10 @@ bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  PropertiesTrimmer trimmer;
+  qApp->installEventFilter(&trimmer);
   const bool confirmed = dialog.exec() == QDialog::Accepted;
+  qApp->removeEventFilter(&trimmer);
   if (confirmed) {
     copies = printer.copyCount();
     collate = printer.collateCopies();
