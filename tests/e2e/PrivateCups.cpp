@@ -189,15 +189,19 @@ std::string SentDocument(int id) {
 }
 
 std::string DeliveredPdf(int id) {
-  // The queue names its files after the job's title and ends them in -job_<id>.pdf.
+  // The queue names its files after the job's title and ends them in -job_<id>.pdf; cups-pdf
+  // without the queue's own options names them job_<id>-<title>.pdf.
   const std::string suffix = "-job_" + std::to_string(id) + ".pdf";
+  const std::string prefix = "job_" + std::to_string(id) + "-";
   const std::string folder = kDir + "/pdf";
   std::string found;
   if (DIR* directory = opendir(folder.c_str())) {
     while (dirent* entry = readdir(directory)) {
       const std::string file = entry->d_name;
-      if (file.size() > suffix.size() &&
-          file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if ((file.size() > suffix.size() &&
+           file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) ||
+          (file.rfind(prefix, 0) == 0 && file.size() > 4 &&
+           file.compare(file.size() - 4, 4, ".pdf") == 0)) {
         found = folder + "/" + file;
       }
     }
