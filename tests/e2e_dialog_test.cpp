@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +103,196 @@ TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
       EXPECT_EQ(job.printScaling, "none");
       EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
     }
+  }
+}
+
+// Calls act on the next print dialog once it is shown, from inside its modal loop, then accepts
+// the dialog (act may reject it instead).
+void ActInDialogWhenShown(std::function<void(QPrintDialog&)> act) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QPrintDialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) {
+        continue;
+      }
+      timer->stop();
+      timer->deleteLater();
+      act(*dialog);
+      if (dialog->isVisible()) {
+        dialog->accept();
+      }
+      return;
+    }
+  });
+  timer->start();
+}
+
+// Chooses the printer in the dialog's own list, as a person would.
+void ChoosePrinter(QPrintDialog& dialog, const std::string& queue) {
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_NE(printers, nullptr);
+  const int index = printers->findText(QString::fromStdString(queue));
+  ASSERT_GE(index, 0) << "the dialog does not list " << queue;
+  printers->setCurrentIndex(index);
+}
+
+// Opens the printer's Properties from the dialog, lets act change them and confirms them.
+void InProperties(QPrintDialog& dialog, std::function<void(QDialog&)> act) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* properties = qobject_cast<QDialog*>(widget);
+      if (properties == nullptr || !properties->isVisible() ||
+          std::string(properties->metaObject()->className()) != "QPrintPropertiesDialog") {
+        continue;
+      }
+      timer->stop();
+      timer->deleteLater();
+      act(*properties);
+      properties->accept();
+      return;
+    }
+  });
+  timer->start();
+  auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+  ASSERT_NE(button, nullptr);
+  button->click();  // returns once the Properties are closed
+}
+
+// Picks the first entry of a combo box of the Properties whose text holds `text`.
+void PickInProperties(QDialog& properties, const QString& text) {
+  for (QComboBox* box : properties.findChildren<QComboBox*>()) {
+    const int index = box->findText(text, Qt::MatchContains);
+    if (index >= 0) {
+      box->setCurrentIndex(index);
+      return;
+    }
+  }
+  ADD_FAILURE() << "the Properties offer no " << text.toStdString();
+}
+
+// Two commands in one run, each on a printer chosen in the dialog: each sheet is drawn on its
+// own printer's dots from its own printable corner.
+TEST_F(RealPrinting, EachCommandFollowsThePrinterChosenInTheDialog) {
+  SetPrintDialogScript({});
+  const struct {
+    const char* queue;
+    int dotsPerInch;
+    int left;  // the printable corner on A4, in the printer's dots
+    int top;
+  } commands[] = {
+      {PrivateCups::k600Queue, 600, 150, 300},
+      {PrivateCups::k300Queue, 300, 0, 0},
+      {PrivateCups::kMultiQueue, 600, 300, 300},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.queue);
+    ForgetEarlierJobs();
+    ActInDialogWhenShown([&](QPrintDialog& dialog) { ChoosePrinter(dialog, c.queue); });
+    ClickPrint(Tool::Calibration);
+    EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].queue, c.queue);
+    const CalibrationSquare square = SquareOn(Delivered(jobs[0]), 1, c.dotsPerInch);
+    EXPECT_NEAR(square.left, c.left + 200, 1);
+    EXPECT_NEAR(square.top, c.top + 200, 1);
+    EXPECT_NEAR(square.width, 1420, 1);
+    EXPECT_NEAR(square.height, 1423, 1);
+  }
+}
+
+struct PropertiesCase {
+  const char* name;
+  const char* queue;
+  std::function<void(QPrintDialog&)> choose;
+  // What reaches the printing system.
+  std::string sides;
+  std::string media;
+  std::string resolution;  // empty: the job does not set one
+  // The printed square, in the printer's dots from the page's corner.
+  int dotsPerInch;
+  int left;
+  int top;
+};
+
+// Each choice that the dialog and the printer's Properties offer does what it says: it reaches
+// the printing system, and the sheet stays true to size from the printable corner.
+TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
+  SetPrintDialogScript({});
+  const std::string multi = PrivateCups::kMultiQueue;
+  const std::string draft = multi + "/draft";
+  const bool ownOptions = getuid() == 0;  // root's saved options live in the daemon's folder
+  if (ownOptions) {
+    ASSERT_TRUE(PrivateCups::Run("lpoptions -p " + draft + " -o Resolution=300dpi"));
+  }
+  const PropertiesCase cases[] = {
+      {"as offered", PrivateCups::k600Queue, {}, "one-sided", "A4", "", 600, 150, 300},
+      {"US Letter chosen in the Properties", PrivateCups::k600Queue,
+       [](QPrintDialog& dialog) {
+         InProperties(dialog, [](QDialog& properties) {
+           PickInProperties(properties, QStringLiteral("Letter"));
+         });
+       },
+       "one-sided", "Letter", "", 600, 100, 300},
+      {"an instance's saved resolution",
+       ownOptions ? draft.c_str() : nullptr,
+       {},
+       "one-sided",
+       "A4",
+       "300dpi",
+       300,
+       150,
+       150},
+      {"300 dpi chosen in the Properties", PrivateCups::kMultiQueue,
+       [](QPrintDialog& dialog) {
+         InProperties(dialog, [](QDialog& properties) {
+           PickInProperties(properties, QStringLiteral("300 dpi"));
+         });
+       },
+       "one-sided", "A4", "300dpi", 300, 150, 150},
+      {"two-sided on the long edge (kept for the commands after)", PrivateCups::k600Queue,
+       [](QPrintDialog& dialog) {
+         auto* longSide = dialog.findChild<QRadioButton*>(QStringLiteral("duplexLong"));
+         ASSERT_NE(longSide, nullptr);
+         ASSERT_TRUE(longSide->isEnabled()) << "two-sided printing is not offered";
+         longSide->setChecked(true);
+       },
+       "two-sided-long-edge", "A4", "", 600, 150, 300},
+  };
+  for (const PropertiesCase& c : cases) {
+    if (c.queue == nullptr) {
+      continue;  // saved options would go to this user's own lpoptions
+    }
+    SCOPED_TRACE(c.name);
+    ForgetEarlierJobs();
+    ActInDialogWhenShown([&](QPrintDialog& dialog) {
+      ChoosePrinter(dialog, c.queue);
+      if (c.choose) {
+        c.choose(dialog);
+      }
+    });
+    ClickPrint(Tool::Calibration);
+    EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].state, "completed");
+    EXPECT_EQ(jobs[0].sides, c.sides);
+    EXPECT_EQ(jobs[0].media, c.media);
+    EXPECT_EQ(jobs[0].resolution, c.resolution);
+    EXPECT_EQ(jobs[0].copies, 1);
+    EXPECT_EQ(jobs[0].printScaling, "none");
+    const CalibrationSquare square = SquareOn(Delivered(jobs[0]), 1, c.dotsPerInch);
+    EXPECT_NEAR(square.left, c.left + 200, 1);
+    EXPECT_NEAR(square.top, c.top + 200, 1);
+    EXPECT_NEAR(square.width, 1420, 1);
+    EXPECT_NEAR(square.height, 1423, 1);
+  }
+  if (ownOptions) {
+    EXPECT_TRUE(PrivateCups::Run("lpoptions -x " + draft));
   }
 }
 

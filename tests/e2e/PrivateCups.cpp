@@ -75,6 +75,9 @@ std::string Connect() {
            "e2e_cups_start: " + kScript + " start " + kDir + ")";
   }
   setenv("CUPS_SERVER", Socket().c_str(), 1);
+  // Saved options of queue instances (lpoptions) go to the daemon's folder, never the
+  // system's: libcups keeps root's there.
+  setenv("CUPS_SERVERROOT", kDir.c_str(), 1);
   // Nothing of the user's own printer settings: only the daemon's default destination counts.
   unsetenv("PRINTER");
   unsetenv("LPDEST");
@@ -99,8 +102,9 @@ bool Restart() {
 }
 
 std::vector<CupsJob> JobsAfter(int after) {
-  static const char* const kWanted[] = {"job-id",          "job-name", "job-state",
-                                        "job-printer-uri", "copies",   "print-scaling"};
+  static const char* const kWanted[] = {
+      "job-id", "job-name", "job-state", "job-printer-uri", "copies", "print-scaling",
+      "sides",  "media",    "Resolution", "number-up"};
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
@@ -147,6 +151,14 @@ std::vector<CupsJob> JobsAfter(int after) {
       job.copies = ippGetInteger(attribute, 0);
     } else if (name == "print-scaling") {
       job.printScaling = Attribute(attribute);
+    } else if (name == "sides") {
+      job.sides = Attribute(attribute);
+    } else if (name == "media") {
+      job.media = Attribute(attribute);
+    } else if (name == "Resolution") {
+      job.resolution = Attribute(attribute);
+    } else if (name == "number-up") {
+      job.numberUp = ippGetInteger(attribute, 0);
     }
   }
   if (inJob) {

@@ -115,6 +115,21 @@ std::vector<CupsJob> RealPrinting::Jobs() {
   return PrivateCups::JobsAfter(lastJobBefore_);
 }
 
+std::string RealPrinting::Delivered(const CupsJob& job) {
+  return job.queue == PrivateCups::kRawQueue ? PrivateCups::SentDocument(job.id)
+                                             : PrivateCups::DeliveredPdf(job.id);
+}
+
+CalibrationSquare RealPrinting::SquareOn(const std::string& pdf, int page, int dotsPerInch) {
+  std::string error;
+  const PageRaster raster = RasterizePdfPage(pdf, page, dotsPerInch, &error);
+  if (raster.Empty()) {
+    ADD_FAILURE() << error;
+    return {};
+  }
+  return FindCalibrationSquare(raster);
+}
+
 std::vector<std::string> RealPrinting::TemporaryFiles() const {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(tmp_)) {
