@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,10 +223,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
   SetPrintDialogScript({});
   const std::string multi = PrivateCups::kMultiQueue;
   const std::string draft = multi + "/draft";
-  const bool ownOptions = getuid() == 0;  // root's saved options live in the daemon's folder
-  if (ownOptions) {
-    ASSERT_TRUE(PrivateCups::Run("lpoptions -p " + draft + " -o Resolution=300dpi"));
-  }
+  ASSERT_TRUE(PrivateCups::Run("lpoptions -p " + draft + " -o Resolution=300dpi"));
   const PropertiesCase cases[] = {
       {"as offered", PrivateCups::k600Queue, {}, "one-sided", "A4", "", 600, 150, 300},
       {"US Letter chosen in the Properties", PrivateCups::k600Queue,
@@ -239,7 +234,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
        },
        "one-sided", "Letter", "", 600, 100, 300},
       {"an instance's saved resolution",
-       ownOptions ? draft.c_str() : nullptr,
+       draft.c_str(),
        {},
        "one-sided",
        "A4",
@@ -264,9 +259,6 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
        "two-sided-long-edge", "A4", "", 600, 150, 300},
   };
   for (const PropertiesCase& c : cases) {
-    if (c.queue == nullptr) {
-      continue;  // saved options would go to this user's own lpoptions
-    }
     SCOPED_TRACE(c.name);
     ForgetEarlierJobs();
     ActInDialogWhenShown([&](QPrintDialog& dialog) {
@@ -291,9 +283,58 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
     EXPECT_NEAR(square.width, 1420, 1);
     EXPECT_NEAR(square.height, 1423, 1);
   }
-  if (ownOptions) {
-    EXPECT_TRUE(PrivateCups::Run("lpoptions -x " + draft));
+  EXPECT_TRUE(PrivateCups::Run("lpoptions -x " + draft));
+}
+
+// "Reverse" in the dialog: the protractor's sheets come last first, an uncollated run likewise.
+TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
+  SetPrintDialogScript({});
+  constexpr int kDotsPerInch = 20;  // enough to tell the four sheets apart
+  auto print = [&](bool reverse, int copies, bool collate) {
+    ForgetEarlierJobs();
+    ActInDialogWhenShown([&](QPrintDialog& dialog) {
+      ChoosePrinter(dialog, PrivateCups::k600Queue);
+      auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"));
+      ASSERT_NE(box, nullptr);
+      box->setChecked(reverse);
+      dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+      dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
+    });
+    ClickPrint(Tool::Azimuth);
+    EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+    std::vector<PageRaster> pages;
+    for (const CupsJob& job : FinishedJobs()) {
+      const std::string pdf = PrivateCups::SentDocument(job.id);
+      for (int page = 1; page <= PrivateCups::PdfPages(pdf); ++page) {
+        std::string error;
+        pages.push_back(RasterizePdfPage(pdf, page, kDotsPerInch, &error));
+        EXPECT_FALSE(pages.back().Empty()) << error;
+      }
+    }
+    return pages;
+  };
+  const std::vector<PageRaster> inOrder = print(false, 1, true);
+  ASSERT_EQ(inOrder.size(), 4u);
+  const struct {
+    const char* name;
+    int copies;
+    bool collate;
+    std::vector<int> sheets;  // the sheet on each page, from 1
+  } cases[] = {
+      {"one copy", 1, true, {4, 3, 2, 1}},
+      {"two copies, uncollated", 2, false, {4, 4, 3, 3, 2, 2, 1, 1}},
+      {"two copies, collated", 2, true, {4, 3, 2, 1, 4, 3, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PageRaster> reversed = print(true, c.copies, c.collate);
+    ASSERT_EQ(reversed.size(), c.sheets.size());
+    for (std::size_t page = 0; page < reversed.size(); ++page) {
+      EXPECT_TRUE(reversed[page] == inOrder[c.sheets[page] - 1])
+          << "page " << page + 1 << " is not sheet " << c.sheets[page];
+    }
   }
+  print(false, 1, true);  // the dialog keeps its choices: leave it as it was
 }
 
 }  // namespace

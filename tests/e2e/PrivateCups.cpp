@@ -75,9 +75,11 @@ std::string Connect() {
            "e2e_cups_start: " + kScript + " start " + kDir + ")";
   }
   setenv("CUPS_SERVER", Socket().c_str(), 1);
-  // Saved options of queue instances (lpoptions) go to the daemon's folder, never the
-  // system's: libcups keeps root's there.
-  setenv("CUPS_SERVERROOT", kDir.c_str(), 1);
+  // Saved options of queue instances (lpoptions) are kept in the home folder: a home of the
+  // daemon's own, so that this user's and the system's are never touched.
+  const std::string home = kDir + "/home";
+  mkdir(home.c_str(), 0700);
+  setenv("HOME", home.c_str(), 1);
   // Nothing of the user's own printer settings: only the daemon's default destination counts.
   unsetenv("PRINTER");
   unsetenv("LPDEST");
@@ -103,8 +105,8 @@ bool Restart() {
 
 std::vector<CupsJob> JobsAfter(int after) {
   static const char* const kWanted[] = {
-      "job-id", "job-name", "job-state", "job-printer-uri", "copies", "print-scaling",
-      "sides",  "media",    "Resolution", "number-up"};
+      "job-id",        "job-name", "job-state", "job-printer-uri", "copies",
+      "print-scaling", "sides",    "media",     "Resolution",      "number-up"};
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
