@@ -13,7 +13,7 @@ struct CupsJob {
   std::string state;  // pending, held, processing, stopped, canceled, aborted or completed
   int copies = 0;     // as asked of the printing system; 0 when the job did not say
   std::string printScaling;
-  std::string sides;       // as asked of the printing system; empty when the job did not say
+  std::string sides;  // as asked of the printing system; empty when the job did not say
   std::string media;
   std::string resolution;  // the printer description's choice ("600dpi")
   int numberUp = 0;
