@@ -25,6 +25,8 @@
 #include "DMain.h"
 #include "Dialogs.h"
 #include "Printers.h"
+#include "RecordingSurface.h"
+#include "ReversedPagesSurface.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
 
@@ -154,6 +156,45 @@ std::string Option(const TCupsRequest& request, const std::string& name) {
 std::string Contents(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// "Reverse" in the dialog: the pages of a job reach the surface underneath last first, each as
+// it was drawn, and an abandoned job draws nothing.
+TEST(ReversedPages, PagesComeLastFirstAndAnAbandonedJobDrawsNothing) {
+  TRecordingTarget recording;
+  const auto draw = [](TSurface& job) {
+    job.Line(1, 1, 5, 1, 1);
+    job.NewPage();
+    job.Rectangle(0, 0, 10, 10, 2);
+    job.NewPage();
+    job.Text(3, 4, "x", TTextStyle{"Arial", 12, 0, true});
+  };
+  {
+    TReversedPagesSurface job(recording.StartJob("Reversed"));
+    draw(job);
+    job.Finish();
+  }
+  std::vector<std::string> expected;
+  {
+    TRecordingTarget inOrder;
+    std::unique_ptr<TSurface> job = inOrder.StartJob("Reversed");
+    job->Text(3, 4, "x", TTextStyle{"Arial", 12, 0, true});
+    job->NewPage();
+    job->Rectangle(0, 0, 10, 10, 2);
+    job->NewPage();
+    job->Line(1, 1, 5, 1, 1);
+    job->Finish();
+    expected = inOrder.Lines();
+  }
+  EXPECT_EQ(recording.Lines(), expected);
+
+  recording.Clear();
+  {
+    TReversedPagesSurface job(recording.StartJob("Abandoned"));
+    draw(job);
+    job.Abandon();
+  }
+  EXPECT_EQ(recording.Lines(), (std::vector<std::string>{"job \"Abandoned\"", "abort"}));
 }
 
 // The printing system's answer about "Office": 600 dpi, the page corner printable.
