@@ -50,4 +50,21 @@ TEST_F(PrinterDots, CalibrationSquareAtTheStartValuesIsInThePrintersOwnDots) {
   }
 }
 
+// Calibrated to the printer's own resolution, the square is 100 mm on the delivered page.
+TEST_F(PrinterDots, AtThePrintersResolutionTheSquareMeasures100Millimetres) {
+  UseQueue(PrivateCups::k600Queue);
+  SetResolution(Tool::Calibration, 6000, 6000);
+  Session().AnswerDialog(1, true);
+  ClickPrint(Tool::Calibration);
+  EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+  const std::vector<CupsJob> jobs = FinishedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  const CalibrationSquare square = SquareOn(Delivered(jobs[0]), 1, 600);
+  const int side = 100 * 600 * 10 / 254;  // 100 mm in dots, 2362
+  EXPECT_NEAR(square.left, 150 + 200, 1);
+  EXPECT_NEAR(square.top, 300 + 200, 1);
+  EXPECT_NEAR(square.width, side, 1);
+  EXPECT_NEAR(square.height, side, 1);
+}
+
 }  // namespace
