@@ -172,6 +172,20 @@ void PickInProperties(QDialog& properties, const QString& text) {
   ADD_FAILURE() << "the Properties offer no " << text.toStdString();
 }
 
+// Margins, orientation and pages per sheet would move, turn or shrink a sheet: not offered.
+void ExpectNothingThatBreaksTrueSize(QDialog& properties) {
+  auto* pageSetup = properties.findChild<QWidget*>(QStringLiteral("pageSetup"));
+  ASSERT_NE(pageSetup, nullptr);
+  for (const char* name : {"topMargin", "leftMargin", "portrait", "landscape", "pagesPerSheetCombo",
+                           "pagesPerSheetLayoutCombo"}) {
+    auto* control = pageSetup->findChild<QWidget*>(QLatin1String(name));
+    EXPECT_TRUE(control == nullptr || !control->isVisible()) << name << " is offered";
+  }
+  auto* paper = pageSetup->findChild<QWidget*>(QStringLiteral("pageSizeCombo"));
+  ASSERT_NE(paper, nullptr);
+  EXPECT_TRUE(paper->isVisible()) << "the paper size is not offered";
+}
+
 // Two commands in one run, each on a printer chosen in the dialog: each sheet is drawn on its
 // own printer's dots from its own printable corner.
 TEST_F(RealPrinting, EachCommandFollowsThePrinterChosenInTheDialog) {
@@ -229,6 +243,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
       {"US Letter chosen in the Properties", PrivateCups::k600Queue,
        [](QPrintDialog& dialog) {
          InProperties(dialog, [](QDialog& properties) {
+           ExpectNothingThatBreaksTrueSize(properties);
            PickInProperties(properties, QStringLiteral("Letter"));
          });
        },
