@@ -126,13 +126,18 @@ TEST(PrintServerContact, TheFirstPrintCommandIsTheFirstToAskIt) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  CountingPrintServer server;
-  g_server = &server;
-  // libcups, in this program and in the exporter it runs, reads these before its first request.
-  setenv("CUPS_SERVER", server.Path().c_str(), 1);
-  unsetenv("PRINTER");
-  unsetenv("LPDEST");
-  const int result = RUN_ALL_TESTS();
+  int result = 0;
+  {
+    CountingPrintServer server;
+    g_server = &server;
+    // libcups, in this program and in the exporter it runs, reads these before its first
+    // request.
+    setenv("CUPS_SERVER", server.Path().c_str(), 1);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
+    result = RUN_ALL_TESTS();
+    g_server = nullptr;
+  }
   std::fflush(nullptr);
   // As the dialog tests: Qt's static application must not outlive main.
   std::_Exit(result);
