@@ -5,9 +5,12 @@
 // decides them), orientation and pages per sheet.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "SystemPrinter.h"
@@ -22,11 +25,44 @@ class WholeSheetsPrintDialog : public QPrintDialog {
 
   void setVisible(bool visible) override {
     QPrintDialog::setVisible(visible);
+    auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+    if (visible && printers != nullptr && !following_) {
+      // Qt keeps the sides of the printer chosen before; the dialog shows the new printer's
+      // own, or those saved for its instance ("Office/duplex"), and prints what it shows.
+      following_ = true;
+      connect(printers, &QComboBox::currentTextChanged, this, &WholeSheetsPrintDialog::ShowSides);
+    }
     if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
       range->setEnabled(false);
       range->setVisible(false);
     }
   }
+
+ private:
+  void ShowSides(const QString& printer) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+    if (info.isNull()) {
+      return;  // the PDF file
+    }
+    const char* choice = "noDuplex";
+    switch (info.defaultDuplexMode()) {
+      case QPrinter::DuplexLongSide:
+        choice = "duplexLong";
+        break;
+      case QPrinter::DuplexShortSide:
+        choice = "duplexShort";
+        break;
+      default:
+        break;
+    }
+    if (auto* button = findChild<QRadioButton*>(QLatin1String(choice))) {
+      if (button->isEnabled()) {
+        button->setChecked(true);
+      }
+    }
+  }
+
+  bool following_ = false;
 };
 
 // Qt makes the printer's Properties dialog when it is first asked for, and shows it modally from

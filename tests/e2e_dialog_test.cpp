@@ -237,7 +237,9 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
   SetPrintDialogScript({});
   const std::string multi = PrivateCups::kMultiQueue;
   const std::string draft = multi + "/draft";
+  const std::string duplex = std::string(PrivateCups::k600Queue) + "/duplex";
   ASSERT_TRUE(PrivateCups::Run("lpoptions -p " + draft + " -o Resolution=300dpi"));
+  ASSERT_TRUE(PrivateCups::Run("lpoptions -p " + duplex + " -o sides=two-sided-long-edge"));
   const PropertiesCase cases[] = {
       {"as offered", PrivateCups::k600Queue, {}, "one-sided", "A4", "", 600, 150, 300},
       {"US Letter chosen in the Properties", PrivateCups::k600Queue,
@@ -257,6 +259,15 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
        300,
        150,
        150},
+      {"an instance's saved sides, shown in the dialog",
+       duplex.c_str(),
+       {},
+       "two-sided-long-edge",
+       "A4",
+       "",
+       600,
+       150,
+       300},
       {"300 dpi chosen in the Properties", PrivateCups::kMultiQueue,
        [](QPrintDialog& dialog) {
          InProperties(dialog, [](QDialog& properties) {
@@ -299,6 +310,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
     EXPECT_NEAR(square.height, 1423, 1);
   }
   EXPECT_TRUE(PrivateCups::Run("lpoptions -x " + draft));
+  EXPECT_TRUE(PrivateCups::Run("lpoptions -x " + duplex));
 }
 
 // "Reverse" in the dialog: the protractor's sheets come last first, an uncollated run likewise.
