@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "CupsDestination.h"
 #include "DAltitude.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
@@ -69,7 +70,9 @@ void RealPrinting::UseQueue(const std::string& queue) {
 }
 
 int RealPrinting::DeviceResolution() {
-  return TSystemPrinter::Instance()->Device().resolution();
+  // The dot of the queue as the program asks the printing system for it before each job.
+  const QString queue = TSystemPrinter::Instance()->Device().printerName();
+  return DestinationPage(queue.toStdString(), "", TPaper{"A4", 21000, 29700}).DotsPerInch;
 }
 
 void RealPrinting::SetResolution(Tool tool, int horizontalTenths, int verticalTenths) {
