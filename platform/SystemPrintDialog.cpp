@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstring>
 
+#include <cups/ppd.h>
+
+#include "CupsOptions.h"
 #include "SystemPrinter.h"
 
 namespace {
@@ -79,8 +84,33 @@ class PropertiesTrimmer : public QObject {
           }
         }
       }
+      if (auto* printerOptions =
+              watched->findChild<QWidget*>(QStringLiteral("cupsPropertiesPage"))) {
+        HideHeldBackOptions(*printerOptions);
+      }
     }
     return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // The printer description's own options, one row each: those that the program sets itself or
+  // holds back (a "fit to page" of the printer, say) would be ignored, so their rows go.
+  static void HideHeldBackOptions(QWidget& page) {
+    for (QComboBox* choices : page.findChildren<QComboBox*>()) {
+      const QVariant option = choices->property("_q_ppd_option");
+      if (!option.isValid() || std::strcmp(option.metaType().name(), "const ppd_option_s*") != 0) {
+        continue;
+      }
+      const auto* described = *static_cast<const ppd_option_t* const*>(option.constData());
+      if (described == nullptr || !ReservedCupsOption(described->keyword)) {
+        continue;
+      }
+      QWidget* row = choices->parentWidget();
+      if (auto* form = qobject_cast<QFormLayout*>(row->parentWidget()->layout())) {
+        form->setRowVisible(row, false);
+      }
+      choices->setEnabled(false);
+    }
   }
 };
 

@@ -181,6 +181,19 @@ void ExpectNothingThatBreaksTrueSize(QDialog& properties) {
     auto* control = pageSetup->findChild<QWidget*>(QLatin1String(name));
     EXPECT_TRUE(control == nullptr || !control->isVisible()) << name << " is offered";
   }
+  // The printer description's own "fit to page" is held back by the program: its row goes.
+  auto* printerOptions = properties.findChild<QWidget*>(QStringLiteral("cupsPropertiesPage"));
+  ASSERT_NE(printerOptions, nullptr);
+  int fitRows = 0;
+  bool fitOffered = false;
+  for (QComboBox* box : printerOptions->findChildren<QComboBox*>()) {
+    if (box->findText(QStringLiteral("Fit the page to the paper")) >= 0) {
+      ++fitRows;
+      fitOffered = !box->parentWidget()->isHidden() && box->isEnabled();
+    }
+  }
+  EXPECT_EQ(fitRows, 1) << "the printer description's options are not where they were";
+  EXPECT_FALSE(fitOffered) << "the printer's own fit to page is offered";
   auto* paper = pageSetup->findChild<QWidget*>(QStringLiteral("pageSizeCombo"));
   ASSERT_NE(paper, nullptr);
   EXPECT_TRUE(paper->isVisible()) << "the paper size is not offered";
