@@ -2,7 +2,8 @@
 // reverse order, sides, colour, and in the printer's Properties the paper and the printer's own
 // options. Not offered, since a sheet always prints whole, upright and true to size: page
 // ranges, a selection, the current page, the page set, margins (the printer's printable area
-// decides them), orientation and pages per sheet.
+// decides them), orientation, pages per sheet, and the printer's own options that the program
+// holds back (CupsOptions.h).
 
 #include <QApplication>
 #include <QComboBox>
