@@ -2,12 +2,13 @@
 
 #include <cups/cups.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <utility>
 
+#include "CupsDestination.h"
 #include "Surface.h"
 
 namespace {
@@ -23,8 +24,7 @@ EPrinterError Refused(const std::string& queue, const std::string& title, const 
 }
 
 std::string LastError() {
-  const char* text = cupsLastErrorString();
-  return text != nullptr && *text != '\0' ? text : "no reason was given";
+  return CupsFailureReason();
 }
 
 // One connection to the scheduler for the whole hand-over.
@@ -32,20 +32,16 @@ class Connection {
  public:
   Connection()
       : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                           kTimeoutMilliseconds, nullptr)),
-        reason_(http_ == nullptr ? std::strerror(errno) : "") {}
+                           kTimeoutMilliseconds, nullptr)) {}
   ~Connection() { httpClose(http_); }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
   http_t* Http() const { return http_; }
-  // Why there is no connection.
-  const std::string& Reason() const { return reason_; }
 
  private:
   static constexpr int kTimeoutMilliseconds = 30000;
   http_t* http_;
-  std::string reason_;
 };
 
 // A stopped queue would keep the job without printing it, which would look like success:
@@ -66,6 +62,35 @@ std::string StoppedReason(http_t* http, const std::string& queue) {
   }
   cupsFreeDests(1, dest);
   return reason;
+}
+
+// What the destination reports of itself rather than what a user saved for it.
+bool DescribesTheDestination(const std::string& name) {
+  return name.rfind("printer-", 0) == 0 || name.rfind("marker-", 0) == 0 || name == "device-uri";
+}
+
+// The job's options, then the options saved for the queue or its instance (lpoptions) that the
+// job does not set and that hold a true-size sheet.
+std::vector<TCupsOption> WithSavedOptions(http_t* http, const TCupsRequest& request) {
+  std::vector<TCupsOption> options = request.Options;
+  const std::size_t slash = request.Queue.find('/');
+  const std::string queue = request.Queue.substr(0, slash);
+  const std::string instance = slash == std::string::npos ? "" : request.Queue.substr(slash + 1);
+  cups_dest_t* dest =
+      cupsGetNamedDest(http, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
+  if (dest == nullptr) {
+    return options;
+  }
+  for (int i = 0; i < dest->num_options; ++i) {
+    const std::string name = dest->options[i].name;
+    const bool set = std::any_of(options.begin(), options.end(),
+                                 [&](const TCupsOption& option) { return option.Name == name; });
+    if (!set && !DescribesTheDestination(name) && !ReservedCupsOption(name)) {
+      options.push_back({name, dest->options[i].value});
+    }
+  }
+  cupsFreeDests(1, dest);
+  return options;
 }
 
 // Streams the file into the job's document; returns the reason of a failure, or nothing.
@@ -104,23 +129,24 @@ void SendWithLibcups(const TCupsRequest& request) {
   const Connection connection;
   if (connection.Http() == nullptr) {
     throw Refused(request.Queue, request.Title,
-                  "the printing system (CUPS) is not running or cannot be reached (" +
-                      connection.Reason() + ")");
+                  "the printing system (CUPS) is not running or cannot be reached");
   }
-  // CUPS takes jobs for the queue itself; an instance only names saved options.
+  // CUPS takes jobs for the queue itself; an instance only names saved options, which go
+  // with the job as lp would send them.
   const std::string queue = request.Queue.substr(0, request.Queue.find('/'));
+  const std::vector<TCupsOption> options = WithSavedOptions(connection.Http(), request);
   const std::string stopped = StoppedReason(connection.Http(), queue);
   if (!stopped.empty()) {
     throw Refused(request.Queue, request.Title, stopped);
   }
-  cups_option_t* options = nullptr;
+  cups_option_t* cupsOptions = nullptr;
   int count = 0;
-  for (const TCupsOption& option : request.Options) {
-    count = cupsAddOption(option.Name.c_str(), option.Value.c_str(), count, &options);
+  for (const TCupsOption& option : options) {
+    count = cupsAddOption(option.Name.c_str(), option.Value.c_str(), count, &cupsOptions);
   }
   const int job =
-      cupsCreateJob(connection.Http(), queue.c_str(), request.Title.c_str(), count, options);
-  cupsFreeOptions(count, options);
+      cupsCreateJob(connection.Http(), queue.c_str(), request.Title.c_str(), count, cupsOptions);
+  cupsFreeOptions(count, cupsOptions);
   if (job == 0) {
     throw Refused(request.Queue, request.Title, LastError());
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Internal to the platform: handing a finished PDF to a CUPS queue with libcups, on the default
-// server. Left out: the saved options of a queue's instance (CUPS applies the queue's own).
+// server, with the saved options of the queue or its instance.
 
 #include <functional>
 #include <string>

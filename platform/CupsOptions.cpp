@@ -11,18 +11,21 @@ namespace {
 // Where Qt's CUPS print engine keeps the options its print dialog set.
 const auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// Options by which CUPS would copy, select or scale pages, or that set the page size ours sets.
+// Options by which CUPS would copy, select, reorder, turn or scale pages, or that set the page
+// size ours sets. The program reverses pages itself, so that a PDF file gets them reversed too.
 constexpr std::string_view kReserved[] = {
-    "copies",          "Collate",     "collate",   "multiple-document-handling",
-    "page-ranges",     "media",       "PageSize",  "PageRegion",
-    "print-scaling",   "fit-to-page", "fitplot",   "scaling",
-    "natural-scaling", "ppi",         "number-up", "number-up-layout",
-    "landscape",
+    "copies",          "Collate",
+    "collate",         "multiple-document-handling",
+    "page-ranges",     "media",
+    "PageSize",        "PageRegion",
+    "print-scaling",   "fit-to-page",
+    "fitplot",         "scaling",
+    "natural-scaling", "ppi",
+    "number-up",       "number-up-layout",
+    "landscape",       "orientation-requested",
+    "page-set",        "outputorder",
+    "page-delivery",
 };
-
-bool Reserved(const std::string& name) {
-  return std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved);
-}
 
 void Set(std::vector<TCupsOption>& options, const std::string& name, const std::string& value) {
   for (TCupsOption& option : options) {
@@ -51,12 +54,16 @@ std::string Sides(const QPageLayout& layout, QPrinter::DuplexMode duplex) {
 
 }  // namespace
 
+bool ReservedCupsOption(const std::string& name) {
+  return std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved);
+}
+
 std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const QPageLayout& layout,
                                         QPrinter::DuplexMode duplex) {
   std::vector<TCupsOption> options;
   for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2) {
     const std::string name = dialogOptions[i].toStdString();
-    if (!name.empty() && !Reserved(name)) {
+    if (!name.empty() && !ReservedCupsOption(name)) {
       Set(options, name, dialogOptions[i + 1].toStdString());
     }
   }
@@ -71,8 +78,16 @@ std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const 
   return options;
 }
 
-std::vector<TCupsOption> CupsJobOptions(QPrinter& printer) {
-  const QStringList dialogOptions =
-      printer.printEngine()->property(kCupsOptionsProperty).toStringList();
-  return CupsJobOptions(dialogOptions, printer.pageLayout(), printer.duplex());
+QStringList DialogCupsOptions(QPrinter& printer) {
+  return printer.printEngine()->property(kCupsOptionsProperty).toStringList();
+}
+
+std::string DialogCupsOption(const QStringList& dialogOptions, const std::string& name) {
+  std::string value;
+  for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2) {
+    if (dialogOptions[i].toStdString() == name) {
+      value = dialogOptions[i + 1].toStdString();
+    }
+  }
+  return value;
 }

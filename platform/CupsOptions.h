@@ -13,11 +13,17 @@ struct TCupsOption {
   bool operator==(const TCupsOption&) const = default;
 };
 
+// Whether the program sets this option itself, or holds it back because it would make the
+// printing system copy, collate, select, reorder, turn or scale the pages.
+bool ReservedCupsOption(const std::string& name);
+
 // The options the print dialog chose (name, value, name, value ...), less those that would make
 // the printing system copy, collate, select or scale the pages, then the page size and sides,
 // one copy and no scaling: the program makes every copy itself, and a sheet is true to size.
 std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const QPageLayout& layout,
                                         QPrinter::DuplexMode duplex);
 
-// The same from the printer that the print dialog configured.
-std::vector<TCupsOption> CupsJobOptions(QPrinter& printer);
+// The options that the print dialog and its Properties set on the printer (name, value ...).
+QStringList DialogCupsOptions(QPrinter& printer);
+// The value the dialog chose for one of them; empty when it chose none.
+std::string DialogCupsOption(const QStringList& dialogOptions, const std::string& name);

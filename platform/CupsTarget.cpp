@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <cmath>
 #include <utility>
 
+#include "CupsDestination.h"
 #include "CupsHandOver.h"
 #include "PdfJobSurface.h"
 #include "SignalCleanup.h"
@@ -49,7 +51,20 @@ class CupsSink : public TPdfSink {
   std::unique_ptr<TRemovedOnSignal> removedOnSignal_;  // a killed program leaves no PDF behind
 };
 
+TPaper Paper(const QPageSize& size) {
+  const QSizeF millimetres = size.size(QPageSize::Millimeter);
+  return {size.key().toStdString(), static_cast<int>(std::lround(millimetres.width() * 100)),
+          static_cast<int>(std::lround(millimetres.height() * 100))};
+}
+
 }  // namespace
+
+QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& margins) {
+  // Upright: a sheet is drawn as it lies on the printer's paper.
+  const QMarginsF millimetres(margins.Left / 100.0, margins.Top / 100.0, margins.Right / 100.0,
+                              margins.Bottom / 100.0);
+  return QPageLayout(paper, QPageLayout::Portrait, millimetres, QPageLayout::Millimeter);
+}
 
 TCupsTarget::TCupsTarget(QPrinter& printer, std::string queue)
     : printer_(printer), queue_(std::move(queue)) {}
@@ -62,8 +77,18 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
         "No printer is chosen: choose a printer or a PDF file in the print dialog.");
   }
   request.Title = title;
-  request.Options = CupsJobOptions(printer_);
+  const QStringList dialogOptions = DialogCupsOptions(printer_);
+  // Asked afresh for every job: the printer, its paper or its resolution may have changed in
+  // the dialog since the last one.
+  const QPageSize paper = printer_.pageLayout().pageSize();
+  const TDestinationPage page =
+      DestinationPage(request.Queue, DialogCupsOption(dialogOptions, "Resolution"), Paper(paper));
+  const QPageLayout layout = PrintableLayout(paper, page.Margins);
+  request.Options = CupsJobOptions(dialogOptions, layout, printer_.duplex());
+  if (DialogCupsOption(dialogOptions, "print-color-mode").empty()) {
+    request.Options.push_back(
+        {"print-color-mode", printer_.colorMode() == QPrinter::Color ? "color" : "monochrome"});
+  }
   auto sink = std::make_unique<CupsSink>(std::move(request));
-  return std::make_unique<TPdfJobSurface>(title, printer_.pageLayout(), printer_.resolution(),
-                                          std::move(sink));
+  return std::make_unique<TPdfJobSurface>(title, layout, page.DotsPerInch, std::move(sink));
 }

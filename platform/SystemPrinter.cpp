@@ -5,6 +5,7 @@
 #include "CupsTarget.h"
 #include "PdfFileTarget.h"
 #include "Printers.h"
+#include "ReversedPagesSurface.h"
 
 namespace {
 
@@ -17,10 +18,20 @@ class ChosenPrinterTarget : public TPrintTarget {
       : printer_(printer), cups_(printer), file_(printer) {}
 
   std::unique_ptr<TSurface> StartJob(const std::string& title) override {
+    std::unique_ptr<TSurface> job;
     if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.outputFileName().isEmpty()) {
-      return cups_.StartJob(title);
+      job = cups_.StartJob(title);
+    } else {
+      // A PDF file has no printer's margins: dot (0, 0) is the page corner, as on the
+      // exporter's pages, and the page lies upright.
+      printer_.setPageOrientation(QPageLayout::Portrait);
+      printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+      job = file_.StartJob(title);
     }
-    return file_.StartJob(title);
+    if (printer_.pageOrder() == QPrinter::LastPageFirst) {
+      return std::make_unique<TReversedPagesSurface>(std::move(job));
+    }
+    return job;
   }
 
   void BeginCommand() override {
@@ -43,8 +54,9 @@ struct TSystemPrinter::Impl {
   ChosenPrinterTarget target{printer};
 };
 
-TSystemPrinter::TSystemPrinter() : impl_(std::make_unique<Impl>()) {
-  impl_->printer.setFullPage(false);
+// Nothing of the printing system is touched until the first print command: Qt's printer asks
+// the print server for its destinations as soon as it is made.
+TSystemPrinter::TSystemPrinter() {
   g_instance = this;
 }
 
@@ -58,12 +70,24 @@ TSystemPrinter* TSystemPrinter::Instance() {
   return g_instance;
 }
 
+TSystemPrinter::Impl& TSystemPrinter::Make() {
+  if (impl_ == nullptr) {
+    impl_ = std::make_unique<Impl>();
+    impl_->printer.setFullPage(false);
+  }
+  return *impl_;
+}
+
+bool TSystemPrinter::Made() const {
+  return impl_ != nullptr;
+}
+
 QPrinter& TSystemPrinter::Device() {
-  return impl_->printer;
+  return Make().printer;
 }
 
 TPrintTarget& TSystemPrinter::Target() {
-  return impl_->target;
+  return Make().target;
 }
 
 TPrintTarget* DefaultPrintTarget() {

@@ -117,6 +117,19 @@ bool SaysAnyOf(const std::string& message, const std::vector<std::string>& words
   });
 }
 
+// One sentence in plain words: no bare system error text, one full stop at its end.
+bool PlainWords(const std::string& message) {
+  const char* const kSystemTexts[] = {"no such file or directory", "bad file descriptor",
+                                      "connection refused", "success"};
+  for (const char* text : kSystemTexts) {
+    if (Lower(message).find(text) != std::string::npos) {
+      return false;
+    }
+  }
+  return !message.empty() && message.back() == '.' && message.find("..") == std::string::npos &&
+         message.find(". ") == std::string::npos;
+}
+
 struct FaultCase {
   const char* name;
   const char* queue;
@@ -163,6 +176,7 @@ TEST_F(RealPrinting, PrintingSystemFaultEndsInOneMessageAndNoJob) {
             << "the message does not name the printer: " << message;
         EXPECT_TRUE(SaysAnyOf(message, c.whatWentWrong))
             << "the message does not say what went wrong: " << message;
+        EXPECT_TRUE(PlainWords(message)) << message;
       }
       for (const CupsJob& job : left) {
         EXPECT_TRUE(job.state == "canceled" || job.state == "aborted")

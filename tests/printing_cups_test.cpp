@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "CupsDestination.h"
 #include "CupsHandOver.h"
 #include "CupsOptions.h"
+#include "CupsTarget.h"
 #include "Surface.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +79,38 @@ TEST(CupsOptions, OneCopyUnscaledWhateverTheDialogChose) {
   }
 }
 
+TEST(CupsDestination, ResolutionIsTheCoarserAxisInDotsPerInch) {
+  const struct {
+    const char* name;
+    const char* value;
+    std::optional<int> dotsPerInch;
+  } cases[] = {
+      {"one number", "600dpi", 600},
+      {"finer across than down", "1200x600dpi", 600},
+      {"finer down than across", "300x600dpi", 300},
+      {"dots per centimetre", "236dpcm", 599},
+      {"nothing chosen", "", std::nullopt},
+      {"no unit", "600", std::nullopt},
+      {"other unit", "600dpx", std::nullopt},
+      {"trailing text", "600dpi draft", std::nullopt},
+      {"zero", "0dpi", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ResolutionDotsPerInch(c.value), c.dotsPerInch);
+  }
+}
+
+TEST(CupsDestination, PrintableLayoutIsUprightWithTheMarginsOfThePaper) {
+  const QPageLayout layout = PrintableLayout(QPageSize(QPageSize::A4), {635, 1270, 423, 847});
+  EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+  // 6.35 mm is 150 dots at 600 dpi, 12.7 mm 300.
+  EXPECT_EQ(layout.paintRectPixels(600).topLeft(), QPoint(150, 300));
+  EXPECT_EQ(PrintableLayout(QPageSize(QPageSize::Letter), {}).paintRectPixels(300).topLeft(),
+            QPoint(0, 0));
+}
+
 // libcups itself, with no scheduler to reach: the refusal names the printer and says why.
 TEST(CupsHandOver, ARefusalNamesThePrinterAndTheReason) {
   char pattern[] = "/tmp/korvane-cups-XXXXXX";
@@ -97,6 +132,9 @@ TEST(CupsHandOver, ARefusalNamesThePrinterAndTheReason) {
     EXPECT_NE(message.find("\"korvane-no-such-queue\""), std::string::npos) << message;
     EXPECT_NE(message.find("\"Calibration test\""), std::string::npos) << message;
     EXPECT_NE(message.find("not running or cannot be reached"), std::string::npos) << message;
+    EXPECT_EQ(message.find("No such file"), std::string::npos)
+        << "a bare system error: " << message;
+    EXPECT_EQ(message.find(".."), std::string::npos) << message;
   }
   fs::remove_all(file.parent_path());
 }

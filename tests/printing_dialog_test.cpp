@@ -18,12 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "CupsDestination.h"
 #include "CupsHandOver.h"
 #include "CupsTarget.h"
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
 #include "Printers.h"
+#include "RecordingSurface.h"
+#include "ReversedPagesSurface.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
 
@@ -155,11 +158,60 @@ std::string Contents(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// "Reverse" in the dialog: the pages of a job reach the surface underneath last first, each as
+// it was drawn, and an abandoned job draws nothing.
+TEST(ReversedPages, PagesComeLastFirstAndAnAbandonedJobDrawsNothing) {
+  TRecordingTarget recording;
+  const auto draw = [](TSurface& job) {
+    job.Line(1, 1, 5, 1, 1);
+    job.NewPage();
+    job.Rectangle(0, 0, 10, 10, 2);
+    job.NewPage();
+    job.Text(3, 4, "x", TTextStyle{"Arial", 12, 0, true});
+  };
+  {
+    TReversedPagesSurface job(recording.StartJob("Reversed"));
+    draw(job);
+    job.Finish();
+  }
+  std::vector<std::string> expected;
+  {
+    TRecordingTarget inOrder;
+    std::unique_ptr<TSurface> job = inOrder.StartJob("Reversed");
+    job->Text(3, 4, "x", TTextStyle{"Arial", 12, 0, true});
+    job->NewPage();
+    job->Rectangle(0, 0, 10, 10, 2);
+    job->NewPage();
+    job->Line(1, 1, 5, 1, 1);
+    job->Finish();
+    expected = inOrder.Lines();
+  }
+  EXPECT_EQ(recording.Lines(), expected);
+
+  recording.Clear();
+  {
+    TReversedPagesSurface job(recording.StartJob("Abandoned"));
+    draw(job);
+    job.Abandon();
+  }
+  EXPECT_EQ(recording.Lines(), (std::vector<std::string>{"job \"Abandoned\"", "abort"}));
+}
+
+// The printing system's answer about "Office": 600 dpi, the page corner printable.
+void AnswerForOffice(std::vector<std::string>* asked) {
+  SetDestinationAsker([asked](const std::string& queue, const std::string&, const TPaper&) {
+    asked->push_back(queue);
+    return TDestinationPage{600, {}};
+  });
+}
+
 // With no CUPS scheduler at hand, the queue "Office" is named and its jobs are recorded
 // where libcups would be handed them.
 TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   TCupsTarget office(Device(), "Office");
   Printer()->SetTarget(&office);
+  std::vector<std::string> asked;
+  AnswerForOffice(&asked);
   std::vector<TCupsRequest> requests;
   std::vector<std::string> documents;
   SetCupsSender([&](const TCupsRequest& request) {
@@ -170,7 +222,9 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
   SetCupsSender({});
+  SetDestinationAsker({});
 
+  EXPECT_EQ(asked, std::vector<std::string>(3, "Office")) << "each job asks about its printer";
   ASSERT_EQ(requests.size(), 3u);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     SCOPED_TRACE("job " + std::to_string(i + 1));
@@ -191,6 +245,8 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
 TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   TCupsTarget office(Device(), "Office");
   Printer()->SetTarget(&office);
+  std::vector<std::string> asked;
+  AnswerForOffice(&asked);
   std::vector<std::string> files;
   SetCupsSender([&](const TCupsRequest& request) {
     files.push_back(request.File);
@@ -200,6 +256,7 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
   SetCupsSender({});
+  SetDestinationAsker({});
 
   ASSERT_EQ(files.size(), 1u) << "the command went on after the refusal";
   EXPECT_FALSE(fs::exists(files.front()));

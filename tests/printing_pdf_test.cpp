@@ -131,10 +131,9 @@ TEST_F(PdfPrinting, CalibrationSquareIsTrueToSizeOnPaper) {
   ASSERT_EQ(Files(), std::set<std::string>{"sheet.pdf"});
   ASSERT_EQ(PdfPages(folder_ / "sheet.pdf"), 1);
 
-  // Dot (0, 0) is the corner of the printable area, inside the page's margins.
-  const QRect printable = Device().pageLayout().paintRectPoints();
-  const int originX = printable.left() * dpi / 72;
-  const int originY = printable.top() * dpi / 72;
+  // Dot (0, 0) is the page's corner: a PDF file has no printer's margins.
+  const int originX = 0;
+  const int originY = 0;
   const int side = 100 * dpi * 10 / 254;  // 100 mm in dots
   const QImage page =
       Rasterize(folder_ / "sheet.pdf", dpi, originX + 200 + side + 100, originY + 200 + side + 100);
@@ -185,39 +184,30 @@ TEST_F(PdfPrinting, CalibrationSquareIsTrueToSizeOnPaper) {
   }
 }
 
-TEST_F(PdfPrinting, WhatFallsOutsideThePrintableAreaIsDropped) {
+TEST_F(PdfPrinting, DotZeroIsThePageCornerAndWhatFallsOffThePageIsDropped) {
   const int dpi = Device().resolution();
-  const QRect printable = Device().pageLayout().paintRectPoints();
-  const int originX = printable.left() * dpi / 72;
-  const int originY = printable.top() * dpi / 72;
-  ASSERT_GT(originX, 100) << "the page has no margin to draw into";
-  ASSERT_GT(originY, 100);
+  EXPECT_EQ(dpi, 1200);
   {
     std::unique_ptr<TSurface> job = DefaultPrintTarget()->StartJob("Clipped");
     for (int page = 1; page <= 2; ++page) {
       if (page == 2) {
         job->NewPage();
       }
-      job->Line(-100, 50, 300, 50, 9);      // starts in the left margin
-      job->Rectangle(-80, -80, 40, 40, 3);  // reaches into the top-left margin
+      job->Line(-100, 50, 300, 50, 9);      // starts off the page
+      job->Rectangle(-80, -80, 40, 40, 3);  // reaches beyond the top-left corner
     }
     job->Finish();
   }
   for (int number = 1; number <= 2; ++number) {
     SCOPED_TRACE("page " + std::to_string(number));
-    const QImage page = Rasterize(folder_ / "sheet.pdf", dpi, originX + 400, originY + 400, number);
+    const QImage page = Rasterize(folder_ / "sheet.pdf", dpi, 400, 400, number);
     ASSERT_FALSE(page.isNull());
-    int inkOutside = 0;
-    for (int y = 0; y < page.height(); ++y) {
-      for (int x = 0; x < page.width(); ++x) {
-        if (Ink(page, x, y) && (x < originX - 1 || y < originY - 1)) {
-          ++inkOutside;
-        }
-      }
-    }
-    EXPECT_EQ(inkOutside, 0);
-    EXPECT_TRUE(Ink(page, originX + 1, originY + 50)) << "the line's visible part is missing";
-    EXPECT_TRUE(Ink(page, originX + 38, originY + 20)) << "the rectangle's visible part is missing";
+    // The line's visible part reaches the page's edge, the rectangle's inside the corner.
+    EXPECT_TRUE(Ink(page, 0, 50)) << "the line does not start at the page's edge";
+    EXPECT_TRUE(Ink(page, 299, 50)) << "the line's end is missing";
+    EXPECT_FALSE(Ink(page, 301, 50)) << "the line is not where it was drawn";
+    EXPECT_TRUE(Ink(page, 38, 20)) << "the rectangle's visible part is missing";
+    EXPECT_FALSE(Ink(page, 42, 20)) << "the rectangle is not where it was drawn";
   }
 }
 

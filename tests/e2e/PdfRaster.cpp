@@ -104,3 +104,25 @@ const InkRun* NearestRun(const std::vector<InkRun>& runs, double near, double wi
   }
   return best != nullptr && std::fabs(best->Middle() - near) <= within ? best : nullptr;
 }
+
+CalibrationSquare FindCalibrationSquare(const PageRaster& page) {
+  CalibrationSquare square;
+  for (int y = 0; y < page.Height() && square.top < 0; ++y) {
+    const std::vector<InkRun> row = RowRuns(page, y, 0, page.Width() - 1);
+    if (!row.empty()) {
+      square.top = y;
+      square.left = row.front().first;
+    }
+  }
+  if (square.top < 0) {
+    return square;
+  }
+  // Just inside the outline's corner, clear of the text.
+  const std::vector<InkRun> across = RowRuns(page, square.top + 10, 0, page.Width() - 1);
+  const std::vector<InkRun> down = ColumnRuns(page, square.left + 10, 0, page.Height() - 1);
+  if (!across.empty() && !down.empty()) {
+    square.width = across.back().last - across.front().first + 1;
+    square.height = down.back().last - down.front().first + 1;
+  }
+  return square;
+}

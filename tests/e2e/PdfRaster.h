@@ -42,3 +42,13 @@ std::vector<InkRun> ColumnRuns(const PageRaster& raster, int x, int top, int bot
 std::vector<InkRun> RowRuns(const PageRaster& raster, int y, int left, int right);
 // The run in the list whose middle is nearest to `near`; nullptr when farther than `within`.
 const InkRun* NearestRun(const std::vector<InkRun>& runs, double near, double within);
+
+// Where the calibration sheet's square outline lies on a page, in dots from the page's corner;
+// left and top are -1 on a blank page.
+struct CalibrationSquare {
+  int left = -1;
+  int top = -1;
+  int width = 0;
+  int height = 0;
+};
+CalibrationSquare FindCalibrationSquare(const PageRaster& page);

@@ -75,6 +75,11 @@ std::string Connect() {
            "e2e_cups_start: " + kScript + " start " + kDir + ")";
   }
   setenv("CUPS_SERVER", Socket().c_str(), 1);
+  // Saved options of queue instances (lpoptions) are kept in the home folder: a home of the
+  // daemon's own, so that this user's and the system's are never touched.
+  const std::string home = kDir + "/home";
+  mkdir(home.c_str(), 0700);
+  setenv("HOME", home.c_str(), 1);
   // Nothing of the user's own printer settings: only the daemon's default destination counts.
   unsetenv("PRINTER");
   unsetenv("LPDEST");
@@ -99,8 +104,9 @@ bool Restart() {
 }
 
 std::vector<CupsJob> JobsAfter(int after) {
-  static const char* const kWanted[] = {"job-id",          "job-name", "job-state",
-                                        "job-printer-uri", "copies",   "print-scaling"};
+  static const char* const kWanted[] = {
+      "job-id",        "job-name", "job-state", "job-printer-uri", "copies",
+      "print-scaling", "sides",    "media",     "Resolution",      "number-up"};
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
@@ -147,6 +153,14 @@ std::vector<CupsJob> JobsAfter(int after) {
       job.copies = ippGetInteger(attribute, 0);
     } else if (name == "print-scaling") {
       job.printScaling = Attribute(attribute);
+    } else if (name == "sides") {
+      job.sides = Attribute(attribute);
+    } else if (name == "media") {
+      job.media = Attribute(attribute);
+    } else if (name == "Resolution") {
+      job.resolution = Attribute(attribute);
+    } else if (name == "number-up") {
+      job.numberUp = ippGetInteger(attribute, 0);
     }
   }
   if (inJob) {
@@ -189,15 +203,19 @@ std::string SentDocument(int id) {
 }
 
 std::string DeliveredPdf(int id) {
-  // The queue names its files after the job's title and ends them in -job_<id>.pdf.
+  // The queue names its files after the job's title and ends them in -job_<id>.pdf; cups-pdf
+  // without the queue's own options names them job_<id>-<title>.pdf.
   const std::string suffix = "-job_" + std::to_string(id) + ".pdf";
+  const std::string prefix = "job_" + std::to_string(id) + "-";
   const std::string folder = kDir + "/pdf";
   std::string found;
   if (DIR* directory = opendir(folder.c_str())) {
     while (dirent* entry = readdir(directory)) {
       const std::string file = entry->d_name;
-      if (file.size() > suffix.size() &&
-          file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if ((file.size() > suffix.size() &&
+           file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) ||
+          (file.rfind(prefix, 0) == 0 && file.size() > 4 &&
+           file.compare(file.size() - 4, 4, ".pdf") == 0)) {
         found = folder + "/" + file;
       }
     }

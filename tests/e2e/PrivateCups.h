@@ -13,6 +13,10 @@ struct CupsJob {
   std::string state;  // pending, held, processing, stopped, canceled, aborted or completed
   int copies = 0;     // as asked of the printing system; 0 when the job did not say
   std::string printScaling;
+  std::string sides;  // as asked of the printing system; empty when the job did not say
+  std::string media;
+  std::string resolution;  // the printer description's choice ("600dpi")
+  int numberUp = 0;
 };
 
 namespace PrivateCups {
@@ -22,6 +26,11 @@ namespace PrivateCups {
 inline constexpr const char* kPdfQueue = "korvane-pdf";
 // Raw: what it is sent is what it prints.
 inline constexpr const char* kRawQueue = "korvane-raw";
+// Printers with descriptions of our own (tests/e2e/korvane-*.ppd), delivering PDF files as
+// korvane-pdf does, after the printing system's own filters.
+inline constexpr const char* k600Queue = "korvane-600";      // 600 dpi, margins
+inline constexpr const char* k300Queue = "korvane-300";      // 300 dpi, whole page printable
+inline constexpr const char* kMultiQueue = "korvane-multi";  // 300, 600, 1200x600 dpi; margins
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "CupsDestination.h"
 #include "DAltitude.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
@@ -69,7 +70,9 @@ void RealPrinting::UseQueue(const std::string& queue) {
 }
 
 int RealPrinting::DeviceResolution() {
-  return TSystemPrinter::Instance()->Device().resolution();
+  // The dot of the queue as the program asks the printing system for it before each job.
+  const QString queue = TSystemPrinter::Instance()->Device().printerName();
+  return DestinationPage(queue.toStdString(), "", TPaper{"A4", 21000, 29700}).DotsPerInch;
 }
 
 void RealPrinting::SetResolution(Tool tool, int horizontalTenths, int verticalTenths) {
@@ -113,6 +116,21 @@ std::vector<CupsJob> RealPrinting::FinishedJobs() {
 
 std::vector<CupsJob> RealPrinting::Jobs() {
   return PrivateCups::JobsAfter(lastJobBefore_);
+}
+
+std::string RealPrinting::Delivered(const CupsJob& job) {
+  return job.queue == PrivateCups::kRawQueue ? PrivateCups::SentDocument(job.id)
+                                             : PrivateCups::DeliveredPdf(job.id);
+}
+
+CalibrationSquare RealPrinting::SquareOn(const std::string& pdf, int page, int dotsPerInch) {
+  std::string error;
+  const PageRaster raster = RasterizePdfPage(pdf, page, dotsPerInch, &error);
+  if (raster.Empty()) {
+    ADD_FAILURE() << error;
+    return {};
+  }
+  return FindCalibrationSquare(raster);
 }
 
 std::vector<std::string> RealPrinting::TemporaryFiles() const {

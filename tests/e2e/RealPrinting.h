@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PdfRaster.h"
 #include "PrivateCups.h"
 #include "TestSession.h"
 
@@ -37,6 +38,11 @@ class RealPrinting : public ::testing::Test {
   // The jobs made since the test began (or since ForgetEarlierJobs), in order, once finished.
   std::vector<CupsJob> FinishedJobs();
   std::vector<CupsJob> Jobs();
+  // The document of a job as its queue's backend received it: after the printing system's own
+  // filters, or as sent where a raw queue passes it through.
+  static std::string Delivered(const CupsJob& job);
+  // The calibration square on a page of that PDF turned into dots at dotsPerInch.
+  static CalibrationSquare SquareOn(const std::string& pdf, int page, int dotsPerInch);
   // Files the program left in its temporary folder.
   std::vector<std::string> TemporaryFiles() const;
 

@@ -10,7 +10,9 @@
 # Queues: korvane-pdf, the default, delivers PDF files into DIR/pdf, named <title>-job_<id>.pdf:
 # through cups-pdf at 1200 dpi when run as root, otherwise (cups-pdf needs a root daemon) through
 # a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
-# DIR/raw/last. Jobs and their documents are kept, so that tests can read the attributes and
+# DIR/raw/last. korvane-600, korvane-300 and korvane-multi are printers with descriptions of our
+# own (korvane-*.ppd: their resolutions and printable areas), delivering into DIR/pdf as
+# korvane-pdf does. Jobs and their documents are kept, so that tests can read the attributes and
 # the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
 # the tests that need it skip with that reason.
 set -euo pipefail
@@ -178,6 +180,25 @@ add_queues() {
   lpadmin -p korvane-raw -E -v "file://$dir/raw/last" -m raw 2>/dev/null
 }
 
+# Printers with descriptions of our own, each delivering PDF files into DIR/pdf after the
+# printing system's own filters: as PostScript printers through cups-pdf when run as root,
+# otherwise as PDF printers through our backend.
+add_described_printers() {
+  local name ppd uri
+  for name in korvane-600 korvane-300 korvane-multi; do
+    ppd="$here/$name.ppd"
+    if $as_root; then
+      uri="cups-pdf:/$instance"
+    else
+      uri="korvane:$dir/pdf"
+      sed 's|^\*TTRasterizer:.*|&\n*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"|' \
+        "$ppd" > "$dir/ppd/$name.ppd"
+      ppd="$dir/ppd/$name.ppd"
+    fi
+    lpadmin -p "$name" -E -v "$uri" -P "$ppd" 2>/dev/null
+  done
+}
+
 case "$command" in
   start)
     halt_daemon
@@ -194,6 +215,7 @@ case "$command" in
     write_config
     start_daemon
     add_queues
+    add_described_printers
     ;;
   restart)
     [ -n "$dir" ] || { log "no daemon folder at $link"; exit 1; }
