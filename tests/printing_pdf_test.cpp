@@ -188,6 +188,8 @@ TEST_F(PdfPrinting, DotZeroIsThePageCornerAndWhatFallsOffThePageIsDropped) {
   const int dpi = Device().resolution();
   EXPECT_EQ(dpi, 1200);
   {
+    // A command of its own, so that its one job is sheet.pdf whatever ran before.
+    DefaultPrintTarget()->BeginCommand();
     std::unique_ptr<TSurface> job = DefaultPrintTarget()->StartJob("Clipped");
     for (int page = 1; page <= 2; ++page) {
       if (page == 2) {
