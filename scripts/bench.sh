@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program, the exporter and bare Qt programs that do the same work and nothing else
 # (bench/) in build-bench/, then prints each figure beside its bare counterpart as a ratio: the
-# two run in turn, RUNS times each (default 11), medians. Start-up is measured under a private
+# two run in turn, RUNS times each (default 11; PNG_RUNS, default 5, for the PNG pages), medians. Start-up is measured under a private
 # Xvfb. With --micro, the in-process benchmarks (Google Benchmark) follow; later arguments go to
 # them (--benchmark_filter=Protractor ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-11}
+png_runs=${PNG_RUNS:-5}  # a PNG export of four pages takes seconds
 micro=no
 if [ "${1:-}" = --micro ]; then
   micro=yes
@@ -38,6 +39,7 @@ trap cleanup EXIT
 cd "$work"
 
 mib() { awk -v k="$1" 'BEGIN { print k / 1024 }'; }
+kib() { awk -v b="$1" 'BEGIN { print b / 1024 }'; }
 # row MEASURE FIGURE BARE_FIGURE UNIT BARE_NAME TARGET
 row() {
   awk -v m="$1" -v a="$2" -v b="$3" -v u="$4" -v n="$5" -v t="$6" 'BEGIN {
@@ -73,18 +75,19 @@ read -r t tb m mb < <("$compare" --runs "$runs" -- "$export_" "${true_size[@]}" 
   "$bin/bench/bare_pdf" ops.txt bare.pdf 1200)
 row "Protractor to 1200-dpi PDF, whole process" "$t" "$tb" ms "QPainter into QPdfWriter" "<=1.15"
 row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "QPainter into QPdfWriter" "<=1.05"
-row "Protractor PDF, four pages" "$(stat -c %s k.pdf)" "$(stat -c %s bare.pdf)" B \
+row "Protractor PDF, four pages" "$(kib "$(stat -c %s k.pdf)")" "$(kib "$(stat -c %s bare.pdf)")" KB \
   "QPainter into QPdfWriter" "<=1.1"
 
 if command -v pdftoppm >/dev/null; then
   for dpi in 600 1200; do
     pages=(protractor --resolution "$dpi,$dpi" --device-dpi "$dpi")
     "$export_" "${pages[@]}" -o "p$dpi.pdf"
-    read -r t tb m mb < <("$compare" --runs "$runs" -- "$export_" "${pages[@]}" -o "k$dpi.png" \
+    read -r t tb m mb < <("$compare" --runs "$png_runs" -- "$export_" "${pages[@]}" -o "k$dpi.png" \
       -- pdftoppm -mono -r "$dpi" "p$dpi.pdf" "b$dpi")
     row "Protractor to $dpi-dpi PNG pages" "$t" "$tb" ms "pdftoppm -mono, same PDF" "<=1.0"
     row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "pdftoppm -mono, same PDF" ""
-    row "PNG pages, bytes" "$(cat k"$dpi"-*.png | wc -c)" "$(cat b"$dpi"-*.pbm | wc -c)" B \
+    row "PNG pages, file size" "$(kib "$(cat k"$dpi"-*.png | wc -c)")" \
+      "$(kib "$(cat b"$dpi"-*.pbm | wc -c)")" KB \
       "pdftoppm -mono (PBM)" ""
   done
 else
