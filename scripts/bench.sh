@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program, the exporter and bare Qt programs that do the same work and nothing else
 # (bench/) in build-bench/, then prints each figure beside its bare counterpart as a ratio: the
-# two run in turn, RUNS times each (default 11; PNG_RUNS, default 5, for the PNG pages), medians. Start-up is measured under a private
-# Xvfb. With --micro, the in-process benchmarks (Google Benchmark) follow; later arguments go to
-# them (--benchmark_filter=Protractor ...).
+# two run in turn, RUNS times each (default 11; PNG_RUNS, default 5, for the PNG pages),
+# medians. Start-up is measured under a private Xvfb. With --micro, the in-process benchmarks
+# (Google Benchmark) follow; later arguments go to them (--benchmark_filter=DialogAnswer ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-11}
