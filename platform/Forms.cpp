@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -149,7 +151,11 @@ int TForm::ClientHeight() const {
 void TForm::SetIcon(const std::string& resourceName) {
   const QString path = resourceName == "ALTICON" ? QStringLiteral(":/icons/altitude.png")
                                                  : QStringLiteral(":/icons/korvane.png");
-  Widget()->setWindowIcon(QIcon(path));
+  // Read by Qt's own PNG reader: left to find the reader itself, Qt loads every image-format
+  // plugin first to ask each whether it reads PNG.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  Widget()->setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
 }
 
 void TForm::SetVisible(bool visible) {

@@ -4,7 +4,12 @@
 // black on white. Left out: the pages and the delivery of a job, which belong to the surfaces
 // built on it (PDF for paper and files, pictures); colours, pen styles, bold and italic text.
 
+#include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+#include <map>
+#include <vector>
 
 #include "Surface.h"
 
@@ -15,7 +20,7 @@ class TPainterSurface : public TSurface {
   void Text(int x, int y, const std::string& text, const TTextStyle& style) override;
 
  protected:
-  TPainterSurface() = default;
+  TPainterSurface() { bands_.setFillRule(Qt::WindingFill); }
   QPainter& Painter() { return painter_; }
   // Starts the painter on a page's device with the settings dots need; false if it fails.
   bool BeginPainting(QPaintDevice& device);
@@ -23,7 +28,21 @@ class TPainterSurface : public TSurface {
   bool EndPainting();
   // Limits drawing to the page's printable area: dots outside it are dropped.
   void ClipToDevice();
+  // For a vector device (PDF): black shapes wait and go out together, lines wider than a dot as
+  // stroked lines of the pen's width, so that a page names its colour and pen once a batch
+  // rather than once a shape. Pictures draw each shape at once, as a filled shape, on its dots.
+  void SetVectorOutput(bool vector) { vector_ = vector; }
+  // Draws the waiting shapes; before the page or the painter ends.
+  void FlushShapes();
 
  private:
+  void FillBlack(const QRect& rect);
+  void FillWhite(const QRect& rect);
+
   QPainter painter_;
+  bool vector_ = false;
+  // Black shapes not yet drawn; their order among themselves leaves the same dots.
+  std::vector<QRect> blackRects_;
+  QPainterPath bands_;                          // lines of a one-dot pen, as filled shapes
+  std::map<int, std::vector<QLineF>> strokes_;  // wider lines, by pen width in dots
 };

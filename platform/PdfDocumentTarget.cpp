@@ -19,6 +19,7 @@ class PdfPages final : public TPainterSurface {
  public:
   PdfPages(int dotsPerInch, TPaper paper) : buffer_(&bytes_), writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
+    SetVectorOutput(true);
     writer_.setCreator(QStringLiteral("Korvane"));
     writer_.setResolution(dotsPerInch);
     const QPageSize size(paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter);
@@ -35,11 +36,13 @@ class PdfPages final : public TPainterSurface {
       if (!BeginPainting(writer_)) {
         throw EPrinterError("Could not start drawing the PDF file.");
       }
-    } else if (!writer_.newPage()) {
-      throw EPrinterError("Could not begin page " + std::to_string(pages_ + 1) +
-                          " of the PDF file.");
+    } else {
+      FlushShapes();
+      if (!writer_.newPage()) {
+        throw EPrinterError("Could not begin page " + std::to_string(pages_ + 1) +
+                            " of the PDF file.");
+      }
     }
-    ClipToDevice();
     ++pages_;
   }
 

@@ -8,6 +8,7 @@ TPdfJobSurface::TPdfJobSurface(const std::string& title, const QPageLayout& layo
   writer_.setTitle(QString::fromStdString(title));
   writer_.setCreator(QStringLiteral("Korvane"));
   writer_.setResolution(dotsPerInch);
+  SetVectorOutput(true);
   if (!writer_.setPageLayout(layout) || !BeginPainting(writer_)) {
     const std::string where = sink_->Where();
     Abandon();
@@ -21,6 +22,7 @@ TPdfJobSurface::~TPdfJobSurface() {
 }
 
 void TPdfJobSurface::NewPage() {
+  FlushShapes();
   if (!writer_.newPage()) {
     throw EPrinterError("Could not begin page " + std::to_string(page_ + 1) +
                         " of the print job \"" + title_ + "\" for " + sink_->Where() + ".");

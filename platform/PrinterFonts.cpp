@@ -17,8 +17,9 @@ constexpr int kProbePixels = 1000;
 QFont PrinterFont(const TTextStyle& style, QPaintDevice& device) {
   QFont font(MapFace(style.Face));
   // Outlines at every size, no hinting and no kerning: the text stands as the font designs it,
-  // the same on a picture and in a PDF.
-  font.setStyleStrategy(QFont::ForceOutline);
+  // the same on a picture and in a PDF. The sheets' texts are all in the face itself, so no
+  // other face is merged in for missing characters, which spares the search for fallbacks.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoFontMerging));
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
   if (style.Height < 0) {

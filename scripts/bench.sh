@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ and runs them; the program's start-up is measured under
-# a private Xvfb. Arguments go to Google Benchmark (--benchmark_filter=Protractor ...).
+# Builds the program, the exporter and bare Qt programs that do the same work and nothing else
+# (bench/) in build-bench/, then prints each figure beside its bare counterpart as a ratio: the
+# two run in turn, RUNS times each (default 11; PNG_RUNS, default 5, for the PNG pages),
+# medians. Start-up is measured under a private Xvfb. With --micro, the in-process benchmarks
+# (Google Benchmark) follow; later arguments go to them (--benchmark_filter=DialogAnswer ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+runs=${RUNS:-11}
+png_runs=${PNG_RUNS:-5}  # a PNG export of four pages takes seconds
+micro=no
+if [ "${1:-}" = --micro ]; then
+  micro=yes
+  shift
+fi
 
 log=build-bench/build.log
 echo "Building in build-bench/ (log: $log)"
 mkdir -p build-bench
 if ! cmake -S . -B build-bench -DKORVANE_BENCHMARKS=ON -DBUILD_TESTING=OFF > "$log" 2>&1 ||
-   ! cmake --build build-bench -j"$(nproc)" --target korvane_bench >> "$log" 2>&1; then
+   ! cmake --build build-bench -j"$(nproc)" --target korvane korvane-export korvane_bench \
+       korvane_compare bare_window bare_pdf >> "$log" 2>&1; then
   grep -E -A3 'error|Error' "$log" | head -40
   echo "The build failed; see $log." >&2
   exit 1
 fi
+bin=$PWD/build-bench
+compare=$bin/bench/korvane_compare
+export_=$bin/exporter/korvane-export
 
 xvfb_pid=
 work=$(mktemp -d)
@@ -22,6 +36,19 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+cd "$work"
+
+mib() { awk -v k="$1" 'BEGIN { print k / 1024 }'; }
+kib() { awk -v b="$1" 'BEGIN { print b / 1024 }'; }
+# row MEASURE FIGURE BARE_FIGURE UNIT BARE_NAME TARGET
+row() {
+  awk -v m="$1" -v a="$2" -v b="$3" -v u="$4" -v n="$5" -v t="$6" 'BEGIN {
+    printf "%-44s %10.2f %-3s %10.2f %-3s %6.2fx  %-6s %s\n", m, a, u, b, u, a / b, t, n }'
+}
+echo
+printf "%-44s %14s %14s %7s  %-6s %s\n" "Measure ($runs runs each, medians)" "korvane" "bare" \
+  "ratio" "target" "bare counterpart"
+
 if command -v Xvfb >/dev/null; then
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
@@ -31,9 +58,43 @@ if command -v Xvfb >/dev/null; then
     sleep 0.05
   done
   export DISPLAY=":$(head -n1 "$work/display")"
+  read -r t tb m mb < <("$compare" --runs "$runs" \
+    --window "Help with setting circles - Main Menu" -- "$bin/app/korvane" -- \
+    "$bin/bench/bare_window")
+  row "Start to main window shown (Xvfb)" "$t" "$tb" ms "window, four buttons" "<=1.2"
+  row "Peak memory at the main window" "$(mib "$m")" "$(mib "$mb")" MB "window, four buttons" "<=1.1"
 else
   echo "Xvfb is not installed: the start-up benchmark is skipped." >&2
-  unset DISPLAY
+fi
+unset DISPLAY
+
+# The protractor at true size on a 1200-dpi grid; the bare program draws its recording.
+"$export_" protractor --resolution 1200,1200 -o ops.txt
+true_size=(protractor --resolution 1200,1200 --device-dpi 1200)
+read -r t tb m mb < <("$compare" --runs "$runs" -- "$export_" "${true_size[@]}" -o k.pdf -- \
+  "$bin/bench/bare_pdf" ops.txt bare.pdf 1200)
+row "Protractor to 1200-dpi PDF, whole process" "$t" "$tb" ms "QPainter into QPdfWriter" "<=1.15"
+row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "QPainter into QPdfWriter" "<=1.05"
+row "Protractor PDF, four pages" "$(kib "$(stat -c %s k.pdf)")" "$(kib "$(stat -c %s bare.pdf)")" KB \
+  "QPainter into QPdfWriter" "<=1.1"
+
+if command -v pdftoppm >/dev/null; then
+  for dpi in 600 1200; do
+    pages=(protractor --resolution "$dpi,$dpi" --device-dpi "$dpi")
+    "$export_" "${pages[@]}" -o "p$dpi.pdf"
+    read -r t tb m mb < <("$compare" --runs "$png_runs" -- "$export_" "${pages[@]}" -o "k$dpi.png" \
+      -- pdftoppm -mono -r "$dpi" "p$dpi.pdf" "b$dpi")
+    row "Protractor to $dpi-dpi PNG pages" "$t" "$tb" ms "pdftoppm -mono, same PDF" "<=1.0"
+    row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "pdftoppm -mono, same PDF" ""
+    row "PNG pages, file size" "$(kib "$(cat k"$dpi"-*.png | wc -c)")" \
+      "$(kib "$(cat b"$dpi"-*.pbm | wc -c)")" KB \
+      "pdftoppm -mono (PBM)" ""
+  done
+else
+  echo "pdftoppm is not installed: the PNG comparison is skipped." >&2
 fi
 
-build-bench/bench/korvane_bench --benchmark_counters_tabular=true "$@"
+if [ "$micro" = yes ]; then
+  echo
+  "$bin/bench/korvane_bench" --benchmark_counters_tabular=true "$@"
+fi
