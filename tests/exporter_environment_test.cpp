@@ -66,7 +66,7 @@ TEST(ExporterEnvironment, DrawsOffscreenWhateverPlatformTheCallerNames) {
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(PdfPageCount(folder.File("sheet.pdf")), 1);
     const TExporterRun pictures =
-        RunExporter({"calibration", "--device-dpi", "100", "-o", "sheet.png"}, folder.Path());
+        RunExporter({"calibration", "--device-dpi", "200", "-o", "sheet.png"}, folder.Path());
     EXPECT_EQ(pictures.ExitCode, 0) << pictures.Err;
     EXPECT_GT(ReadPng(folder.File("sheet-1.png")).Width, 0);
   }
