@@ -195,17 +195,15 @@ class TCommandLine {
       throw TBadInput{"unexpected argument " + Quoted(argument) + ": one sheet at a time"};
     }
     const std::string name = Lower(argument);
-    if (name == "calibration") {
-      sheet_ = TSheet::Calibration;
-    } else if (name == "altitude") {
-      sheet_ = TSheet::Altitude;
-    } else if (name == "protractor") {
-      sheet_ = TSheet::Protractor;
-    } else {
-      throw TBadInput{"unknown sheet " + Quoted(argument) +
-                      "; choose calibration, altitude or protractor"};
+    for (const TSheet sheet : kAllSheets) {
+      if (name == SheetName(sheet)) {
+        sheet_ = sheet;
+        sheetGiven_ = true;
+        return;
+      }
     }
-    sheetGiven_ = true;
+    throw TBadInput{"unknown sheet " + Quoted(argument) +
+                    "; choose calibration, altitude or protractor"};
   }
 
   bool Given(const std::string& name) const { return given_.count(name) != 0; }

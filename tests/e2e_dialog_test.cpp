@@ -63,7 +63,7 @@ void AnswerDialogWhenShown(int copies, bool collate, Offered* offered) {
 
 struct DialogCase {
   const char* name;
-  Tool tool;
+  TSheet tool;
   int copies;
   bool collate;
   int offeredCopies;  // the copies and collation last confirmed, whichever window it was in
@@ -75,10 +75,10 @@ struct DialogCase {
 TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
   SetPrintDialogScript({});
   const DialogCase cases[] = {
-      {"calibration, as offered at first", Tool::Calibration, 1, true, 1, true, 1, 1},
-      {"altitude, 2 copies", Tool::Altitude, 2, true, 1, true, 2, 1},
-      {"protractor, 2 copies uncollated", Tool::Azimuth, 2, false, 2, true, 1, 8},
-      {"calibration again, 1 copy", Tool::Calibration, 1, true, 2, false, 1, 1},
+      {"calibration, as offered at first", TSheet::Calibration, 1, true, 1, true, 1, 1},
+      {"altitude, 2 copies", TSheet::Altitude, 2, true, 1, true, 2, 1},
+      {"protractor, 2 copies uncollated", TSheet::Protractor, 2, false, 2, true, 1, 8},
+      {"calibration again, 1 copy", TSheet::Calibration, 1, true, 2, false, 1, 1},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,7 +217,7 @@ TEST_F(RealPrinting, EachCommandFollowsThePrinterChosenInTheDialog) {
     SCOPED_TRACE(c.queue);
     ForgetEarlierJobs();
     ActInDialogWhenShown([&](QPrintDialog& dialog) { ChoosePrinter(dialog, c.queue); });
-    ClickPrint(Tool::Calibration);
+    ClickPrint(TSheet::Calibration);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     const std::vector<CupsJob> jobs = FinishedJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -306,7 +306,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
         c.choose(dialog);
       }
     });
-    ClickPrint(Tool::Calibration);
+    ClickPrint(TSheet::Calibration);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     const std::vector<CupsJob> jobs = FinishedJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -340,7 +340,7 @@ TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
       dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
       dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
     });
-    ClickPrint(Tool::Azimuth);
+    ClickPrint(TSheet::Protractor);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     std::vector<PageRaster> pages;
     for (const CupsJob& job : FinishedJobs()) {

@@ -21,7 +21,7 @@ constexpr double kMillimetresPerInch = 25.4;
 class TrueSize : public RealPrinting {
  protected:
   // Prints one copy of the tool's sheet at the queue's resolution; the delivered pages as dots.
-  std::vector<PageRaster> PrintAndRasterize(Tool tool, int pages) {
+  std::vector<PageRaster> PrintAndRasterize(TSheet tool, int pages) {
     dpi_ = DeviceResolution();
     SetResolution(tool, dpi_ * 10, dpi_ * 10);
     Session().AnswerDialog(1, true);
@@ -64,7 +64,7 @@ int FirstInkRow(const PageRaster& page) {
 }
 
 TEST_F(TrueSize, CalibrationSquareMeasures100Millimetres) {
-  const std::vector<PageRaster> pages = PrintAndRasterize(Tool::Calibration, 1);
+  const std::vector<PageRaster> pages = PrintAndRasterize(TSheet::Calibration, 1);
   ASSERT_EQ(pages.size(), 1u);
   const PageRaster& page = pages[0];
   const int top = FirstInkRow(page);
@@ -85,7 +85,7 @@ TEST_F(TrueSize, CalibrationSquareMeasures100Millimetres) {
 TEST_F(TrueSize, AltitudeStripsMeasure10By171Millimetres) {
   // Without numbers, so that nothing but the graduations crosses a strip.
   frmAltitude->RadioButton5->SetChecked(true);
-  const std::vector<PageRaster> pages = PrintAndRasterize(Tool::Altitude, 1);
+  const std::vector<PageRaster> pages = PrintAndRasterize(TSheet::Altitude, 1);
   ASSERT_EQ(pages.size(), 1u);
   const PageRaster& page = pages[0];
   const int top = FirstInkRow(page);
@@ -140,7 +140,7 @@ class ProtractorPages : public TrueSize {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    pages_ = PrintAndRasterize(Tool::Azimuth, 4);
+    pages_ = PrintAndRasterize(TSheet::Protractor, 4);
     ASSERT_EQ(pages_.size(), 4u);
     right_ = static_cast<int>(std::lround(7.5 * dpi_)) + kFrameOffset;
     bottom_ = static_cast<int>(std::lround(10.0 * dpi_)) + kFrameOffset;
