@@ -9,15 +9,10 @@
 #include "SystemPrinter.h"
 
 const char* JobTitle(TSheet sheet) {
-  switch (sheet) {
-    case TSheet::Calibration:
-      return "Calibration test";
-    case TSheet::Altitude:
-      return "Altitude strip";
-    case TSheet::Protractor:
-      return "Template for Azimuth Circle";
-  }
-  return "";
+  // In the order of the sheets.
+  const char* const titles[] = {"Calibration test", "Altitude strip",
+                                "Template for Azimuth Circle"};
+  return titles[static_cast<int>(sheet)];
 }
 
 void RealPrinting::SetUp() {
