@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "PdfKit.h"
 #include "RealPrinting.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
       EXPECT_EQ(job.state, "completed");
       EXPECT_EQ(job.copies, 1);
       EXPECT_EQ(job.printScaling, "none");
-      EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
+      EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
     }
   }
 }
@@ -345,7 +346,7 @@ TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
     std::vector<PageRaster> pages;
     for (const CupsJob& job : FinishedJobs()) {
       const std::string pdf = PrivateCups::SentDocument(job.id);
-      for (int page = 1; page <= PrivateCups::PdfPages(pdf); ++page) {
+      for (int page = 1; page <= PdfPageCount(pdf); ++page) {
         std::string error;
         pages.push_back(RasterizePdfPage(pdf, page, kDotsPerInch, &error));
         EXPECT_FALSE(pages.back().Empty()) << error;

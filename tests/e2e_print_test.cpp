@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "PdfKit.h"
 #include "PdfRaster.h"
 #include "RealPrinting.h"
 
@@ -57,8 +58,8 @@ TEST_F(RealPrinting, JobsAndPagesFollowCopiesAndCollation) {
       EXPECT_EQ(job.state, "completed");
       EXPECT_EQ(job.copies, 1) << "the program makes the copies; the printer prints each page once";
       EXPECT_EQ(job.printScaling, "none");
-      EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
-      EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::DeliveredPdf(job.id)), c.pagesPerJob);
+      EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
+      EXPECT_EQ(PdfPageCount(PrivateCups::DeliveredPdf(job.id)), c.pagesPerJob);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DAltitude.h"
+#include "PdfKit.h"
 #include "PdfRaster.h"
 #include "RealPrinting.h"
 
@@ -34,7 +35,7 @@ class TrueSize : public RealPrinting {
       return rasters;
     }
     const std::string pdf = PrivateCups::DeliveredPdf(jobs[0].id);
-    EXPECT_EQ(PrivateCups::PdfPages(pdf), pages);
+    EXPECT_EQ(PdfPageCount(pdf), pages);
     for (int page = 1; page <= pages; ++page) {
       std::string error;
       rasters.push_back(RasterizePdfPage(pdf, page, dpi_, &error));
