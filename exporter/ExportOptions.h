@@ -41,6 +41,3 @@ struct TParseResult {
 
 // Reads the arguments after the program name. Looks at nothing but the arguments.
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
-
-// The text of --help.
-std::string ExportHelpText();

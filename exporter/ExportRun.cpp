@@ -12,6 +12,7 @@
 #include "DAzimuth.h"
 #include "DMain.h"
 #include "Dialogs.h"
+#include "ExportHelp.h"
 #include "ExportOptions.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
