@@ -10,18 +10,6 @@
 #include "DMain.h"
 #include "Dialogs.h"
 
-const char* SheetName(Sheet sheet) {
-  switch (sheet) {
-    case Sheet::Calibration:
-      return "calibration";
-    case Sheet::Altitude:
-      return "altitude";
-    case Sheet::Protractor:
-      return "protractor";
-  }
-  return "";
-}
-
 namespace {
 
 std::unique_ptr<TPlatformSession>& Platform() {
@@ -65,37 +53,9 @@ void EndBenchSession() {
 }
 
 void SetResolutionEverywhere(int tenths) {
-  for (TScrollBar* bar : {frmCalibrate->hsbDotsPerInchHor, frmCalibrate->vsbDotsPerInchVer,
-                          frmAltitude->hsbDotsPerInchHor, frmAltitude->vsbDotsPerInchVer,
-                          frmAzimuth->hsbDotsPerInchHor, frmAzimuth->vsbDotsPerInchVer}) {
-    bar->SetPosition(tenths);
-  }
-}
-
-void DrawSheet(Sheet sheet) {
-  switch (sheet) {
-    case Sheet::Calibration:
-      frmCalibrate->PrintTestSquare();
-      break;
-    case Sheet::Altitude:
-      frmAltitude->PrintAltitudeStrips();
-      break;
-    case Sheet::Protractor:
-      frmAzimuth->PrintProtractor(1, true);
-      break;
-  }
-}
-
-void ClickPrint(Sheet sheet) {
-  switch (sheet) {
-    case Sheet::Calibration:
-      frmCalibrate->btnTestPrint->Click();
-      break;
-    case Sheet::Altitude:
-      frmAltitude->btnPrint->Click();
-      break;
-    case Sheet::Protractor:
-      frmAzimuth->btnPrint->Click();
-      break;
+  for (const TSheet sheet : kAllSheets) {
+    ResolutionPanel& panel = *SheetWindow(sheet).Resolution;
+    panel.hsbDotsPerInchHor->SetPosition(tenths);
+    panel.vsbDotsPerInchVer->SetPosition(tenths);
   }
 }

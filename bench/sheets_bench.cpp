@@ -34,7 +34,7 @@ class CollectedErrors {
 };
 
 void BM_DrawOnRecordingSurface(benchmark::State& state) {
-  const auto sheet = static_cast<Sheet>(state.range(0));
+  const auto sheet = static_cast<TSheet>(state.range(0));
   state.SetLabel(SheetName(sheet));
   if (!StartBenchSession()) {
     state.SkipWithError("the platform did not start");
@@ -45,7 +45,7 @@ void BM_DrawOnRecordingSurface(benchmark::State& state) {
   Printer()->SetTarget(&recording);
   for (auto _ : state) {
     recording.Clear();
-    DrawSheet(sheet);
+    PrintOneJob(sheet);
   }
   state.counters["operations"] = static_cast<double>(recording.Lines().size());
   Printer()->SetTarget(nullptr);
@@ -53,7 +53,7 @@ void BM_DrawOnRecordingSurface(benchmark::State& state) {
 BENCHMARK(BM_DrawOnRecordingSurface)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_DialogAnswerToPdfFile(benchmark::State& state) {
-  const auto sheet = static_cast<Sheet>(state.range(0));
+  const auto sheet = static_cast<TSheet>(state.range(0));
   state.SetLabel(SheetName(sheet));
   if (!StartBenchSession()) {
     state.SkipWithError("the platform did not start");
@@ -71,7 +71,7 @@ void BM_DialogAnswerToPdfFile(benchmark::State& state) {
   for (auto _ : state) {
     TPdfDocumentTarget target(path, kDotsPerInch, TPaper::A4);
     Printer()->SetTarget(&target);
-    ClickPrint(sheet);
+    SheetWindow(sheet).PrintButton->Click();
     target.Close();
     pages = target.PageCount();
   }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "StagedFiles.h"
+#include "CommandLine.h"
 
 namespace {
 
@@ -23,33 +23,6 @@ constexpr int kMostCopies = 999;
 constexpr int kCoarsestGrid = 72;
 constexpr int kFinestGrid = 4800;
 constexpr int kFinestPictureGrid = 2400;
-
-// Raised on the first fault; ParseExportOptions turns it into the result's message.
-struct TBadInput {
-  std::string Message;
-};
-
-struct TOptionSpec {
-  const char* Name;
-  bool TakesValue;
-};
-
-constexpr TOptionSpec kOptions[] = {
-    {"--resolution", true}, {"--width", true},  {"--length", true},      {"--lines", true},
-    {"--numbers", true},    {"--copies", true}, {"--no-collate", false}, {"--device-dpi", true},
-    {"--paper", true},      {"--output", true},
-};
-
-// What the user typed, quoted and escaped, so that a message stays one plain line.
-std::string Quoted(const std::string& text) {
-  return QuotedFileName(text);
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 bool EndsWith(const std::string& text, const std::string& ending) {
   return text.size() >= ending.size() && Lower(text.substr(text.size() - ending.size())) == ending;
@@ -130,142 +103,67 @@ void RequireSheet(const std::map<std::string, std::string>& given, const std::st
   }
 }
 
-class TCommandLine {
+// The words' values read and checked against the sheet's window and the output.
+class TOptionValues {
  public:
-  explicit TCommandLine(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-
-  TParseResult Parse() {
-    TParseResult result;
-    for (std::size_t i = 0; i < arguments_.size(); ++i) {
-      const std::string& argument = arguments_[i];
-      if (argument == "--help" || argument == "-h") {
-        result.Request = TRequest::Help;
-        return result;
-      }
-      if (argument == "--version") {
-        result.Request = TRequest::Version;
-        return result;
-      }
-      if (argument.size() > 1 && argument[0] == '-') {
-        i = ReadOption(i);
-      } else {
-        ReadSheetName(argument);
-      }
-    }
-    result.Options = Interpret();
-    return result;
-  }
-
- private:
-  // Returns the index of the option's last argument.
-  std::size_t ReadOption(std::size_t index) {
-    const std::string& argument = arguments_[index];
-    const std::size_t equals = argument.find('=');
-    std::string spelled = argument.substr(0, equals);
-    const std::string name = spelled == "-o" ? "--output" : spelled;
-    const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                    [&](const TOptionSpec& s) { return name == s.Name; });
-    if (known == std::end(kOptions)) {
-      throw TBadInput{"unknown option " + Quoted(spelled) + "; see korvane-export --help"};
-    }
-    if (given_.count(name) != 0) {
-      throw TBadInput{spelled + " is given twice"};
-    }
-    spelling_[name] = spelled;
-    if (!known->TakesValue) {
-      if (equals != std::string::npos) {
-        throw TBadInput{spelled + " takes no value"};
-      }
-      given_[name] = "";
-      return index;
-    }
-    if (equals != std::string::npos) {
-      given_[name] = argument.substr(equals + 1);
-      return index;
-    }
-    if (index + 1 >= arguments_.size()) {
-      throw TBadInput{spelled + " needs a value; see korvane-export --help"};
-    }
-    given_[name] = arguments_[index + 1];
-    return index + 1;
-  }
-
-  void ReadSheetName(const std::string& argument) {
-    if (sheetGiven_) {
-      throw TBadInput{"unexpected argument " + Quoted(argument) + ": one sheet at a time"};
-    }
-    const std::string name = Lower(argument);
-    if (name == "calibration") {
-      sheet_ = TSheet::Calibration;
-    } else if (name == "altitude") {
-      sheet_ = TSheet::Altitude;
-    } else if (name == "protractor") {
-      sheet_ = TSheet::Protractor;
-    } else {
-      throw TBadInput{"unknown sheet " + Quoted(argument) +
-                      "; choose calibration, altitude or protractor"};
-    }
-    sheetGiven_ = true;
-  }
-
-  bool Given(const std::string& name) const { return given_.count(name) != 0; }
-  const std::string& Value(const std::string& name) const { return given_.at(name); }
+  explicit TOptionValues(const TCommandWords& words) : words_(words) {}
 
   TExportOptions Interpret() const {
-    if (!sheetGiven_) {
+    if (!words_.SheetGiven) {
       throw TBadInput{"no sheet given; choose calibration, altitude or protractor"};
     }
     TExportOptions options;
-    options.Sheet = sheet_;
+    options.Sheet = words_.Sheet;
     ReadOutput(options);
-    const bool altitude = sheet_ == TSheet::Altitude;
-    const bool protractor = sheet_ == TSheet::Protractor;
-    RequireSheet(given_, "--width", altitude, "the altitude sheet");
-    RequireSheet(given_, "--length", altitude, "the altitude sheet");
-    RequireSheet(given_, "--numbers", altitude, "the altitude sheet");
-    RequireSheet(given_, "--lines", altitude || protractor, "the altitude and protractor sheets");
-    RequireSheet(given_, "--no-collate", protractor,
+    const bool altitude = words_.Sheet == TSheet::Altitude;
+    const bool protractor = words_.Sheet == TSheet::Protractor;
+    RequireSheet(words_.Given, "--width", altitude, "the altitude sheet");
+    RequireSheet(words_.Given, "--length", altitude, "the altitude sheet");
+    RequireSheet(words_.Given, "--numbers", altitude, "the altitude sheet");
+    RequireSheet(words_.Given, "--lines", altitude || protractor,
+                 "the altitude and protractor sheets");
+    RequireSheet(words_.Given, "--no-collate", protractor,
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
-    RequireSheet(given_, "--device-dpi", pages, ".pdf, .png and .svg output");
-    RequireSheet(given_, "--paper", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--device-dpi", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--paper", pages, ".pdf, .png and .svg output");
 
-    if (Given("--resolution")) {
-      ReadResolution(Value("--resolution"), options);
+    if (words_.Has("--resolution")) {
+      ReadResolution(words_.Value("--resolution"), options);
     }
-    if (Given("--width")) {
-      options.StripWidth = ParseTenths("--width", Value("--width"), kNarrowestStrip, kWidestStrip,
-                                       "mm, one decimal");
+    if (words_.Has("--width")) {
+      options.StripWidth = ParseTenths("--width", words_.Value("--width"), kNarrowestStrip,
+                                       kWidestStrip, "mm, one decimal");
     }
-    if (Given("--length")) {
-      options.StripLength = ParseTenths("--length", Value("--length"), kShortestStrip,
+    if (words_.Has("--length")) {
+      options.StripLength = ParseTenths("--length", words_.Value("--length"), kShortestStrip,
                                         kLongestStrip, "mm, one decimal");
     }
-    if (Given("--lines")) {
-      ReadLines(Value("--lines"), options);
+    if (words_.Has("--lines")) {
+      ReadLines(words_.Value("--lines"), options);
     }
-    if (Given("--numbers")) {
-      const std::string value = Lower(Value("--numbers"));
+    if (words_.Has("--numbers")) {
+      const std::string value = Lower(words_.Value("--numbers"));
       if (value != "yes" && value != "no") {
-        throw TBadInput{"--numbers: " + Quoted(Value("--numbers")) +
+        throw TBadInput{"--numbers: " + Quoted(words_.Value("--numbers")) +
                         " is not allowed; use yes or no"};
       }
       options.Numbers = value == "yes";
     }
-    if (Given("--copies")) {
-      options.Copies = ParseWholeNumber("--copies", Value("--copies"), 1, kMostCopies, "");
+    if (words_.Has("--copies")) {
+      options.Copies = ParseWholeNumber("--copies", words_.Value("--copies"), 1, kMostCopies, "");
     }
-    options.Collate = !Given("--no-collate");
-    if (Given("--device-dpi")) {
-      ReadDeviceDpi(Value("--device-dpi"), options);
+    options.Collate = !words_.Has("--no-collate");
+    if (words_.Has("--device-dpi")) {
+      ReadDeviceDpi(words_.Value("--device-dpi"), options);
     }
-    if (pages && !Given("--resolution")) {
+    if (pages && !words_.Has("--resolution")) {
       TrueSizeResolution(options);
     }
-    if (Given("--paper")) {
-      const std::string value = Lower(Value("--paper"));
+    if (words_.Has("--paper")) {
+      const std::string value = Lower(words_.Value("--paper"));
       if (value != "a4" && value != "letter") {
-        throw TBadInput{"--paper: " + Quoted(Value("--paper")) +
+        throw TBadInput{"--paper: " + Quoted(words_.Value("--paper")) +
                         " is not allowed; use a4 or letter"};
       }
       options.Paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
@@ -273,14 +171,15 @@ class TCommandLine {
     return options;
   }
 
+ private:
   void ReadOutput(TExportOptions& options) const {
-    if (!Given("--output")) {
+    if (!words_.Has("--output")) {
       throw TBadInput{
           "-o is missing: name the output file (.pdf, .png, .svg or .txt), or - for standard "
           "output"};
     }
-    const std::string& spelled = spelling_.at("--output");
-    const std::string& path = Value("--output");
+    const std::string& spelled = words_.Spelling.at("--output");
+    const std::string& path = words_.Value("--output");
     options.Output = path;
     if (path.empty()) {
       throw TBadInput{spelled + " names no file; give a .pdf, .png, .svg or .txt file, or -"};
@@ -362,68 +261,23 @@ class TCommandLine {
     options.DotsPerInchVer = tenths;
   }
 
-  const std::vector<std::string>& arguments_;
-  std::map<std::string, std::string> given_;     // option -> value, "--output" for -o too
-  std::map<std::string, std::string> spelling_;  // option -> as the user wrote it
-  TSheet sheet_ = TSheet::Calibration;
-  bool sheetGiven_ = false;
+  const TCommandWords& words_;
 };
 
 }  // namespace
 
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments) {
   try {
-    return TCommandLine(arguments).Parse();
+    TParseResult result;
+    const TCommandWords words = ReadCommandWords(arguments);
+    result.Request = words.Request;
+    if (words.Request == TRequest::Export) {
+      result.Options = TOptionValues(words).Interpret();
+    }
+    return result;
   } catch (const TBadInput& bad) {
     TParseResult result;
     result.Error = bad.Message;
     return result;
   }
-}
-
-std::string ExportHelpText() {
-  return R"(Usage: korvane-export SHEET -o FILE [OPTION]...
-Prints one of korvane's sheets into a file, exactly as its window prints it.
-
-Sheets:
-  calibration              the 100 mm square that finds the printer's resolution
-  altitude                 four strips graduated from 0 to 90 degrees
-  protractor               the 90 degree protractor over four pages
-
-Output, chosen by the file's ending:
-  -o, --output FILE.pdf    one PDF file: every page of every job, in order
-  -o, --output FILE.png    one black-and-white picture a page: FILE-1.png, FILE-2.png, ...
-  -o, --output FILE.svg    one drawing a page at the paper's size: FILE-1.svg, ...
-  -o, --output FILE.txt    the drawing operations, one a line
-  -o -                     the drawing operations on standard output
-A file is replaced only when the whole export has succeeded; a symbolic link is
-followed and the file it names is replaced, keeping its permissions.
-
-Pages of PDF, PNG and SVG output:
-  --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
-                           4800, for .png up to 2400
-  --paper a4|letter        the paper (default a4); drawn from its corner, no margin
-
-Settings, as the windows offer them:
-  --resolution H,V         the printer's calibrated dots per inch, horizontally and
-                           vertically, 200.0 to 3200.0, one decimal. The sheet is drawn
-                           for a printer of that resolution: on pages it is true to size
-                           when H and V equal --device-dpi, which is the default. For
-                           text output the default is the windows' 360.7,361.5
-  --width W                altitude: strip width in mm, 7.0 to 40.0 (default 10.0)
-  --length L               altitude: strip length in mm, 70.0 to 240.0 (default 171.0)
-  --lines thin|thick|graded
-                           altitude and protractor: line thickness (default graded);
-                           thick on the altitude sheet needs a length of 120.0 or more
-  --numbers yes|no         altitude: degree numbers (default yes)
-  --copies N               1 to 999 (default 1); every copy is a job of its own, except
-  --no-collate             protractor: one job with each page repeated N times
-
-  -h, --help               this text
-  --version                the program's version
-
-Exit status: 0 written; 1 the printing or writing failed, nothing written;
-2 a bad command line or output file, nothing written. Ended by SIGINT, SIGTERM
-or SIGHUP, it leaves nothing behind.
-)";
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ImageTarget.h"
+#include "SheetWindows.h"
 
-enum class TSheet { Calibration, Altitude, Protractor };
 enum class TLineThickness { Thin, Thick, Graded };
 // Chosen by the output file's ending; standard output ("-") takes the text trace.
 enum class TOutputKind { Pdf, Png, Svg, Text };
@@ -41,6 +41,3 @@ struct TParseResult {
 
 // Reads the arguments after the program name. Looks at nothing but the arguments.
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
-
-// The text of --help.
-std::string ExportHelpText();

@@ -10,9 +10,9 @@
 #include "BuildSettings.h"
 #include "DAltitude.h"
 #include "DAzimuth.h"
-#include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
+#include "ExportHelp.h"
 #include "ExportOptions.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
@@ -20,14 +20,14 @@
 #include "ProgramWindows.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
+#include "SheetWindows.h"
 #include "StagedFiles.h"
 
 namespace {
 
 constexpr char kProgram[] = "korvane-export";
 
-template <class TWindow>
-void SetResolution(TWindow& window, const TExportOptions& options) {
+void SetResolution(ResolutionPanel& window, const TExportOptions& options) {
   window.hsbDotsPerInchHor->SetPosition(options.DotsPerInchHor);
   window.vsbDotsPerInchVer->SetPosition(options.DotsPerInchVer);
 }
@@ -76,21 +76,10 @@ class TExportWindows {
       return true;
     });
     Printer()->SetTarget(&target);
-    switch (options.Sheet) {
-      case TSheet::Calibration:
-        SetResolution(*frmCalibrate, options);
-        frmCalibrate->btnTestPrint->Click();
-        break;
-      case TSheet::Altitude:
-        PrintAltitude(options);
-        break;
-      case TSheet::Protractor:
-        SetResolution(*frmAzimuth, options);
-        ThicknessButton(options.Lines, frmAzimuth->RadioButton1, frmAzimuth->RadioButton2,
-                        frmAzimuth->RadioButton3)
-            ->SetChecked(true);
-        frmAzimuth->btnPrint->Click();
-        break;
+    const TSheetWindow sheet = SheetWindow(options.Sheet);
+    SetResolution(*sheet.Resolution, options);
+    if (SetSheetOptions(options)) {
+      sheet.PrintButton->Click();
     }
     Printer()->SetTarget(nullptr);
     SetPrintDialogScript({});
@@ -99,9 +88,24 @@ class TExportWindows {
   const std::vector<std::string>& Errors() const { return errors_; }
 
  private:
-  void PrintAltitude(const TExportOptions& options) {
+  // The options of the sheet's own window; false, with the reason kept, where it refuses one.
+  bool SetSheetOptions(const TExportOptions& options) {
+    switch (options.Sheet) {
+      case TSheet::Calibration:
+        break;
+      case TSheet::Altitude:
+        return SetAltitudeOptions(options);
+      case TSheet::Protractor:
+        ThicknessButton(options.Lines, frmAzimuth->RadioButton1, frmAzimuth->RadioButton2,
+                        frmAzimuth->RadioButton3)
+            ->SetChecked(true);
+        break;
+    }
+    return true;
+  }
+
+  bool SetAltitudeOptions(const TExportOptions& options) {
     TfrmAltitude& window = *frmAltitude;
-    SetResolution(window, options);
     window.hsbWidth->SetPosition(options.StripWidth);
     // The length first: it decides whether "All thick" is offered.
     window.vsbLength->SetPosition(options.StripLength);
@@ -110,11 +114,11 @@ class TExportWindows {
     if (!lines->Visible()) {
       errors_.push_back("The altitude window does not offer \"" + lines->Caption() +
                         "\" for this strip length.");
-      return;
+      return false;
     }
     lines->SetChecked(true);
     (options.Numbers ? window.RadioButton4 : window.RadioButton5)->SetChecked(true);
-    window.btnPrint->Click();
+    return true;
   }
 
   std::vector<std::string> errors_;

@@ -15,15 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Single quotes keep every character but the quote itself.
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
-}
-
 std::string ReadWhole(const std::string& path) {
   std::ifstream stream(path, std::ios::binary);
   std::ostringstream text;
@@ -160,44 +151,4 @@ TGreyPicture ReadPng(const std::string& path) {
     return {};
   }
   return picture;
-}
-
-TGreyPicture RenderPdfPage(const std::string& pdf, int page, int dotsPerInch, int width,
-                           int height) {
-  const TScratchFolder scratch;
-  const std::string number = std::to_string(page);
-  const std::string crop =
-      width > 0 ? " -x 0 -y 0 -W " + std::to_string(width) + " -H " + std::to_string(height) : "";
-  const std::string command = "pdftoppm -r " + std::to_string(dotsPerInch) + crop + " -f " +
-                              number + " -l " + number + " -gray -png -singlefile " +
-                              ShellQuoted(pdf) + " " + ShellQuoted(scratch.File("page"));
-  if (ExitCodeOf(std::system(command.c_str())) != 0) {
-    return {};
-  }
-  return ReadPng(scratch.File("page.png"));
-}
-
-int PdfPageCount(const std::string& pdf) {
-  const TScratchFolder scratch;
-  const std::string command =
-      "pdfinfo " + ShellQuoted(pdf) + " >" + ShellQuoted(scratch.File("info")) + " 2>/dev/null";
-  if (ExitCodeOf(std::system(command.c_str())) != 0) {
-    return -1;
-  }
-  for (const std::string& line : SplitLines(ReadWhole(scratch.File("info")))) {
-    if (line.rfind("Pages:", 0) == 0) {
-      return std::atoi(line.substr(6).c_str());
-    }
-  }
-  return -1;
-}
-
-std::string PdfText(const std::string& pdf) {
-  const TScratchFolder scratch;
-  const std::string command =
-      "pdftotext " + ShellQuoted(pdf) + " " + ShellQuoted(scratch.File("text")) + " 2>/dev/null";
-  if (ExitCodeOf(std::system(command.c_str())) != 0) {
-    return "";
-  }
-  return ReadWhole(scratch.File("text"));
 }

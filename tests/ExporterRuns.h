@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "PdfKit.h"
+
 struct TExporterRun {
   int ExitCode = -1;
   std::string Out;
@@ -51,14 +53,6 @@ struct TEntry {
 // Every entry under folder, hidden ones too, by its path relative to folder.
 std::map<std::string, TEntry> FolderEntries(const std::string& folder);
 
-// An 8-bit grey picture; ink is darker than mid grey.
-struct TGreyPicture {
-  int Width = 0;
-  int Height = 0;
-  std::vector<unsigned char> Pixels;
-  bool Ink(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x] < 128; }
-};
-
 // The smallest box that holds every ink pixel, edges included; Found false on a blank page.
 struct TInkBox {
   bool Found = false;
@@ -71,11 +65,3 @@ TInkBox InkBox(const TGreyPicture& picture);
 
 // Reads a PNG file as grey levels; an empty picture if it cannot be read.
 TGreyPicture ReadPng(const std::string& path);
-// The page (from 1) of a PDF file, rendered by pdftoppm at dotsPerInch; with a width and a
-// height only that much of it, from the page's top-left corner.
-TGreyPicture RenderPdfPage(const std::string& pdf, int page, int dotsPerInch, int width = 0,
-                           int height = 0);
-// The number of pages pdfinfo finds in a PDF file; -1 if it cannot read it.
-int PdfPageCount(const std::string& pdf);
-// The text pdftotext finds in a PDF file.
-std::string PdfText(const std::string& pdf);

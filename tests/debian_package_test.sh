@@ -85,6 +85,17 @@ if ! tags=$(lintian --display-info --pedantic --no-tag-display-limit "$deb" 2> "
   grep -E -q '^[EW]: ' <<< "$tags" || { cat "$scratch/lintian.err" >&2; fail "lintian did not run"; }
 fi
 remarks=$(grep -E '^[EWIPX]: ' <<< "$tags" || true)
+# The spelling check also reads machine code as text: "Leng" held in an instruction, then the
+# next instruction's first byte, reads as "LengH". A misspelling counts only where the program
+# holds it as data.
+spelling='^I: korvane: spelling-error-in-binary ([^ ]+) [^ ]+ \[(usr/bin/[^]]+)\]$'
+while IFS= read -r line; do
+  if [[ "$line" =~ $spelling ]]; then
+    objcopy -O binary --only-section=.rodata "$scratch/root/${BASH_REMATCH[2]}" "$scratch/rodata"
+    grep -F -q -a "${BASH_REMATCH[1]}" "$scratch/rodata" ||
+      remarks=$(grep -F -x -v "$line" <<< "$remarks" || true)
+  fi
+done <<< "$remarks"
 [ -z "$remarks" ] || fail "lintian: $remarks"
 
 [ "$failures" -eq 0 ] || exit 1

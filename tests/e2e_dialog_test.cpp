@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "PdfKit.h"
 #include "RealPrinting.h"
 
 namespace {
@@ -63,7 +64,7 @@ void AnswerDialogWhenShown(int copies, bool collate, Offered* offered) {
 
 struct DialogCase {
   const char* name;
-  Tool tool;
+  TSheet tool;
   int copies;
   bool collate;
   int offeredCopies;  // the copies and collation last confirmed, whichever window it was in
@@ -75,10 +76,10 @@ struct DialogCase {
 TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
   SetPrintDialogScript({});
   const DialogCase cases[] = {
-      {"calibration, as offered at first", Tool::Calibration, 1, true, 1, true, 1, 1},
-      {"altitude, 2 copies", Tool::Altitude, 2, true, 1, true, 2, 1},
-      {"protractor, 2 copies uncollated", Tool::Azimuth, 2, false, 2, true, 1, 8},
-      {"calibration again, 1 copy", Tool::Calibration, 1, true, 2, false, 1, 1},
+      {"calibration, as offered at first", TSheet::Calibration, 1, true, 1, true, 1, 1},
+      {"altitude, 2 copies", TSheet::Altitude, 2, true, 1, true, 2, 1},
+      {"protractor, 2 copies uncollated", TSheet::Protractor, 2, false, 2, true, 1, 8},
+      {"calibration again, 1 copy", TSheet::Calibration, 1, true, 2, false, 1, 1},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +100,7 @@ TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
       EXPECT_EQ(job.state, "completed");
       EXPECT_EQ(job.copies, 1);
       EXPECT_EQ(job.printScaling, "none");
-      EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
+      EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
     }
   }
 }
@@ -217,7 +218,7 @@ TEST_F(RealPrinting, EachCommandFollowsThePrinterChosenInTheDialog) {
     SCOPED_TRACE(c.queue);
     ForgetEarlierJobs();
     ActInDialogWhenShown([&](QPrintDialog& dialog) { ChoosePrinter(dialog, c.queue); });
-    ClickPrint(Tool::Calibration);
+    ClickPrint(TSheet::Calibration);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     const std::vector<CupsJob> jobs = FinishedJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -306,7 +307,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
         c.choose(dialog);
       }
     });
-    ClickPrint(Tool::Calibration);
+    ClickPrint(TSheet::Calibration);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     const std::vector<CupsJob> jobs = FinishedJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -340,12 +341,12 @@ TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
       dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
       dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
     });
-    ClickPrint(Tool::Azimuth);
+    ClickPrint(TSheet::Protractor);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     std::vector<PageRaster> pages;
     for (const CupsJob& job : FinishedJobs()) {
       const std::string pdf = PrivateCups::SentDocument(job.id);
-      for (int page = 1; page <= PrivateCups::PdfPages(pdf); ++page) {
+      for (int page = 1; page <= PdfPageCount(pdf); ++page) {
         std::string error;
         pages.push_back(RasterizePdfPage(pdf, page, kDotsPerInch, &error));
         EXPECT_FALSE(pages.back().Empty()) << error;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "PdfKit.h"
 #include "PdfRaster.h"
 #include "RealPrinting.h"
 
@@ -20,7 +21,7 @@ using PrivateCups::kRawQueue;
 
 struct CopiesCase {
   const char* name;
-  Tool tool;
+  TSheet tool;
   int copies;
   bool collate;
   std::size_t jobs;
@@ -29,18 +30,18 @@ struct CopiesCase {
 
 TEST_F(RealPrinting, JobsAndPagesFollowCopiesAndCollation) {
   const CopiesCase cases[] = {
-      {"calibration, 1 copy collated", Tool::Calibration, 1, true, 1, 1},
-      {"calibration, 1 copy uncollated", Tool::Calibration, 1, false, 1, 1},
-      {"calibration, 3 copies collated", Tool::Calibration, 3, true, 3, 1},
-      {"calibration, 3 copies uncollated", Tool::Calibration, 3, false, 3, 1},
-      {"altitude, 1 copy collated", Tool::Altitude, 1, true, 1, 1},
-      {"altitude, 1 copy uncollated", Tool::Altitude, 1, false, 1, 1},
-      {"altitude, 3 copies collated", Tool::Altitude, 3, true, 3, 1},
-      {"altitude, 3 copies uncollated", Tool::Altitude, 3, false, 3, 1},
-      {"protractor, 1 copy collated", Tool::Azimuth, 1, true, 1, 4},
-      {"protractor, 1 copy uncollated", Tool::Azimuth, 1, false, 1, 4},
-      {"protractor, 3 copies collated: a job per set", Tool::Azimuth, 3, true, 3, 4},
-      {"protractor, 3 copies uncollated: one job", Tool::Azimuth, 3, false, 1, 12},
+      {"calibration, 1 copy collated", TSheet::Calibration, 1, true, 1, 1},
+      {"calibration, 1 copy uncollated", TSheet::Calibration, 1, false, 1, 1},
+      {"calibration, 3 copies collated", TSheet::Calibration, 3, true, 3, 1},
+      {"calibration, 3 copies uncollated", TSheet::Calibration, 3, false, 3, 1},
+      {"altitude, 1 copy collated", TSheet::Altitude, 1, true, 1, 1},
+      {"altitude, 1 copy uncollated", TSheet::Altitude, 1, false, 1, 1},
+      {"altitude, 3 copies collated", TSheet::Altitude, 3, true, 3, 1},
+      {"altitude, 3 copies uncollated", TSheet::Altitude, 3, false, 3, 1},
+      {"protractor, 1 copy collated", TSheet::Protractor, 1, true, 1, 4},
+      {"protractor, 1 copy uncollated", TSheet::Protractor, 1, false, 1, 4},
+      {"protractor, 3 copies collated: a job per set", TSheet::Protractor, 3, true, 3, 4},
+      {"protractor, 3 copies uncollated: one job", TSheet::Protractor, 3, false, 1, 12},
   };
   for (const CopiesCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,16 +58,16 @@ TEST_F(RealPrinting, JobsAndPagesFollowCopiesAndCollation) {
       EXPECT_EQ(job.state, "completed");
       EXPECT_EQ(job.copies, 1) << "the program makes the copies; the printer prints each page once";
       EXPECT_EQ(job.printScaling, "none");
-      EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
-      EXPECT_EQ(PrivateCups::PdfPages(PrivateCups::DeliveredPdf(job.id)), c.pagesPerJob);
+      EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
+      EXPECT_EQ(PdfPageCount(PrivateCups::DeliveredPdf(job.id)), c.pagesPerJob);
     }
   }
 }
 
 TEST_F(RealPrinting, CancelledDialogMakesNoJob) {
   Session().CancelDialog();
-  for (Tool tool : {Tool::Calibration, Tool::Altitude, Tool::Azimuth}) {
-    SCOPED_TRACE(ToolName(tool));
+  for (const TSheet tool : kAllSheets) {
+    SCOPED_TRACE(SheetName(tool));
     ClickPrint(tool);
   }
   EXPECT_EQ(Session().DialogRuns(), 3);
@@ -87,9 +88,9 @@ std::vector<PageRaster> SentPages(const CupsJob& job, int pages) {
 
 TEST_F(RealPrinting, UncollatedProtractorRepeatsEachSheetBeforeTheNext) {
   Session().AnswerDialog(1, true);
-  ClickPrint(Tool::Azimuth);
+  ClickPrint(TSheet::Protractor);
   Session().AnswerDialog(3, false);
-  ClickPrint(Tool::Azimuth);
+  ClickPrint(TSheet::Protractor);
   const std::vector<CupsJob> jobs = FinishedJobs();
   ASSERT_EQ(jobs.size(), 2u);
   const std::vector<PageRaster> set = SentPages(jobs[0], 4);
@@ -158,8 +159,8 @@ TEST_F(RealPrinting, PrintingSystemFaultEndsInOneMessageAndNoJob) {
        {"not running", "connect", "unavailable", "reach"}},
   };
   for (const FaultCase& c : cases) {
-    for (Tool tool : {Tool::Calibration, Tool::Azimuth}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + ToolName(tool));
+    for (TSheet tool : {TSheet::Calibration, TSheet::Protractor}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(tool));
       UseQueue(c.queue);
       ForgetEarlierJobs();
       std::vector<std::string> messages;

@@ -35,7 +35,7 @@ TEST_F(PrinterDots, CalibrationSquareAtTheStartValuesIsInThePrintersOwnDots) {
     UseQueue(c.queue);
     ForgetEarlierJobs();
     Session().AnswerDialog(1, true);
-    ClickPrint(Tool::Calibration);
+    ClickPrint(TSheet::Calibration);
     EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
     const std::vector<CupsJob> jobs = FinishedJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -53,9 +53,9 @@ TEST_F(PrinterDots, CalibrationSquareAtTheStartValuesIsInThePrintersOwnDots) {
 // Calibrated to the printer's own resolution, the square is 100 mm on the delivered page.
 TEST_F(PrinterDots, AtThePrintersResolutionTheSquareMeasures100Millimetres) {
   UseQueue(PrivateCups::k600Queue);
-  SetResolution(Tool::Calibration, 6000, 6000);
+  SetResolution(TSheet::Calibration, 6000, 6000);
   Session().AnswerDialog(1, true);
-  ClickPrint(Tool::Calibration);
+  ClickPrint(TSheet::Calibration);
   EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
   const std::vector<CupsJob> jobs = FinishedJobs();
   ASSERT_EQ(jobs.size(), 1u);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DAltitude.h"
+#include "PdfKit.h"
 #include "PdfRaster.h"
 #include "RealPrinting.h"
 
@@ -21,7 +22,7 @@ constexpr double kMillimetresPerInch = 25.4;
 class TrueSize : public RealPrinting {
  protected:
   // Prints one copy of the tool's sheet at the queue's resolution; the delivered pages as dots.
-  std::vector<PageRaster> PrintAndRasterize(Tool tool, int pages) {
+  std::vector<PageRaster> PrintAndRasterize(TSheet tool, int pages) {
     dpi_ = DeviceResolution();
     SetResolution(tool, dpi_ * 10, dpi_ * 10);
     Session().AnswerDialog(1, true);
@@ -34,7 +35,7 @@ class TrueSize : public RealPrinting {
       return rasters;
     }
     const std::string pdf = PrivateCups::DeliveredPdf(jobs[0].id);
-    EXPECT_EQ(PrivateCups::PdfPages(pdf), pages);
+    EXPECT_EQ(PdfPageCount(pdf), pages);
     for (int page = 1; page <= pages; ++page) {
       std::string error;
       rasters.push_back(RasterizePdfPage(pdf, page, dpi_, &error));
@@ -64,7 +65,7 @@ int FirstInkRow(const PageRaster& page) {
 }
 
 TEST_F(TrueSize, CalibrationSquareMeasures100Millimetres) {
-  const std::vector<PageRaster> pages = PrintAndRasterize(Tool::Calibration, 1);
+  const std::vector<PageRaster> pages = PrintAndRasterize(TSheet::Calibration, 1);
   ASSERT_EQ(pages.size(), 1u);
   const PageRaster& page = pages[0];
   const int top = FirstInkRow(page);
@@ -85,7 +86,7 @@ TEST_F(TrueSize, CalibrationSquareMeasures100Millimetres) {
 TEST_F(TrueSize, AltitudeStripsMeasure10By171Millimetres) {
   // Without numbers, so that nothing but the graduations crosses a strip.
   frmAltitude->RadioButton5->SetChecked(true);
-  const std::vector<PageRaster> pages = PrintAndRasterize(Tool::Altitude, 1);
+  const std::vector<PageRaster> pages = PrintAndRasterize(TSheet::Altitude, 1);
   ASSERT_EQ(pages.size(), 1u);
   const PageRaster& page = pages[0];
   const int top = FirstInkRow(page);
@@ -140,7 +141,7 @@ class ProtractorPages : public TrueSize {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    pages_ = PrintAndRasterize(Tool::Azimuth, 4);
+    pages_ = PrintAndRasterize(TSheet::Protractor, 4);
     ASSERT_EQ(pages_.size(), 4u);
     right_ = static_cast<int>(std::lround(7.5 * dpi_)) + kFrameOffset;
     bottom_ = static_cast<int>(std::lround(10.0 * dpi_)) + kFrameOffset;

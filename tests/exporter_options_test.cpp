@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ExportHelp.h"
 #include "ExportOptions.h"
 
 namespace {

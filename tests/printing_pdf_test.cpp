@@ -20,6 +20,7 @@
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "PdfFileTarget.h"
+#include "PdfKit.h"
 #include "PrintCommand.h"
 #include "Printers.h"
 #include "SystemPrinter.h"
@@ -29,40 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Output of a shell command, or empty if it could not run.
-std::string Run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
-      output += buffer;
-    }
-    pclose(pipe);
-  }
-  return output;
-}
-
-// The page count that poppler reads from a PDF file; 0 if it is no complete PDF.
-int PdfPages(const fs::path& file) {
-  const std::string info = Run("pdfinfo '" + file.string() + "' 2>/dev/null");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
-}
-
-// The top-left width x height pixels of a page, rendered by poppler at dotsPerInch.
-QImage Rasterize(const fs::path& file, int dotsPerInch, int width, int height, int page = 1) {
-  const fs::path prefix = file.parent_path() / "raster";
-  Run("pdftoppm -r " + std::to_string(dotsPerInch) + " -f " + std::to_string(page) + " -l " +
-      std::to_string(page) + " -gray -singlefile -x 0 -y 0 -W " + std::to_string(width) + " -H " +
-      std::to_string(height) + " '" + file.string() + "' '" + prefix.string() + "'");
-  QImage image(QString::fromStdString(prefix.string() + ".pgm"));
-  fs::remove(prefix.string() + ".pgm");
-  return image.convertToFormat(QImage::Format_Grayscale8);
-}
-
-bool Ink(const QImage& image, int x, int y) {
-  return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-         image.constScanLine(y)[x] < 128;
+bool Ink(const TGreyPicture& image, int x, int y) {
+  return x >= 0 && y >= 0 && x < image.Width && y < image.Height && image.Ink(x, y);
 }
 
 // The system printer set to Qt's PDF-file destination in a folder of its own.
@@ -129,28 +98,29 @@ TEST_F(PdfPrinting, CalibrationSquareIsTrueToSizeOnPaper) {
   frmCalibrate->btnTestPrint->Click();
   ASSERT_TRUE(session_.Errors().empty()) << session_.Errors().front();
   ASSERT_EQ(Files(), std::set<std::string>{"sheet.pdf"});
-  ASSERT_EQ(PdfPages(folder_ / "sheet.pdf"), 1);
+  ASSERT_EQ(PdfPageCount(folder_ / "sheet.pdf"), 1);
 
   // Dot (0, 0) is the page's corner: a PDF file has no printer's margins.
   const int originX = 0;
   const int originY = 0;
   const int side = 100 * dpi * 10 / 254;  // 100 mm in dots
-  const QImage page =
-      Rasterize(folder_ / "sheet.pdf", dpi, originX + 200 + side + 100, originY + 200 + side + 100);
-  ASSERT_FALSE(page.isNull()) << "pdftoppm gave no picture";
-  page.save("printing-calibration.png");
+  const TGreyPicture page = RenderPdfPage(folder_ / "sheet.pdf", 1, dpi, originX + 200 + side + 100,
+                                          originY + 200 + side + 100);
+  ASSERT_FALSE(page.Pixels.empty()) << "pdftoppm gave no picture";
+  QImage(page.Pixels.data(), page.Width, page.Height, page.Width, QImage::Format_Grayscale8)
+      .save("printing-calibration.png");
 
   // Rows and columns just inside the square's top-left corner, clear of the text.
   const int row = originY + 220;
   const int column = originX + 220;
   int left = -1, right = -1, top = -1, bottom = -1;
-  for (int x = 0; x < page.width(); ++x) {
+  for (int x = 0; x < page.Width; ++x) {
     if (Ink(page, x, row)) {
       right = x;
       left = left < 0 ? x : left;
     }
   }
-  for (int y = 0; y < page.height(); ++y) {
+  for (int y = 0; y < page.Height; ++y) {
     if (Ink(page, column, y)) {
       bottom = y;
       top = top < 0 ? y : top;
@@ -202,8 +172,8 @@ TEST_F(PdfPrinting, DotZeroIsThePageCornerAndWhatFallsOffThePageIsDropped) {
   }
   for (int number = 1; number <= 2; ++number) {
     SCOPED_TRACE("page " + std::to_string(number));
-    const QImage page = Rasterize(folder_ / "sheet.pdf", dpi, 400, 400, number);
-    ASSERT_FALSE(page.isNull());
+    const TGreyPicture page = RenderPdfPage(folder_ / "sheet.pdf", number, dpi, 400, 400);
+    ASSERT_FALSE(page.Pixels.empty());
     // The line's visible part reaches the page's edge, the rectangle's inside the corner.
     EXPECT_TRUE(Ink(page, 0, 50)) << "the line does not start at the page's edge";
     EXPECT_TRUE(Ink(page, 299, 50)) << "the line's end is missing";
@@ -219,7 +189,7 @@ TEST_F(PdfPrinting, CopiesOfOneCommandGoToNumberedFiles) {
   const std::set<std::string> three = {"sheet.pdf", "sheet-2.pdf", "sheet-3.pdf"};
   EXPECT_EQ(Files(), three);
   for (const std::string& name : three) {
-    EXPECT_EQ(PdfPages(folder_ / name), 1) << name;
+    EXPECT_EQ(PdfPageCount(folder_ / name), 1) << name;
   }
   // A new command numbers from the start again.
   session_.AnswerDialog(2, true);
@@ -343,7 +313,7 @@ TEST_F(PdfPrinting, ASecondPrintCommandDuringAJobIsRefused) {
   EXPECT_EQ(session_.DialogRuns(), 1);
   EXPECT_TRUE(session_.Errors().empty());
   EXPECT_EQ(Files(), std::set<std::string>{"sheet.pdf"});
-  EXPECT_EQ(PdfPages(folder_ / "sheet.pdf"), 1);
+  EXPECT_EQ(PdfPageCount(folder_ / "sheet.pdf"), 1);
 }
 
 TEST_F(PdfPrinting, ExitDuringAJobEndsTheProgramWithNoHalfFile) {
@@ -366,7 +336,7 @@ TEST_F(PdfPrinting, ExitDuringAJobEndsTheProgramWithNoHalfFile) {
   EXPECT_EQ(Application->ExitCode(), 0);
   EXPECT_FALSE(Printer()->Printing());
   for (const std::string& name : Files()) {
-    EXPECT_EQ(PdfPages(folder_ / name), 1) << name << " is not a whole sheet";
+    EXPECT_EQ(PdfPageCount(folder_ / name), 1) << name << " is not a whole sheet";
   }
   EXPECT_LE(Files().size(), 1u) << "copies went on after Exit";
 }
@@ -410,7 +380,7 @@ TEST_F(PdfPrinting, TheChosenFileFollowsLinksKeepsItsModeAndReplacesOnlyFiles) {
     EXPECT_EQ(session_.Errors().empty(), c.printed);
     EXPECT_EQ(Files(), before);
     if (c.printed) {
-      EXPECT_EQ(PdfPages(folder_ / c.file), 1);
+      EXPECT_EQ(PdfPageCount(folder_ / c.file), 1);
       EXPECT_EQ(static_cast<unsigned>(fs::status(folder_ / c.file).permissions()), c.mode);
     } else {
       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder_ / "sheet.pdf")));

@@ -1,12 +1,8 @@
 #include "DAltitude.h"
 
 #include "Application.h"
-#include "DAzimuth.h"
-#include "DCalibrate.h"
-#include "DMain.h"
 #include "Layout.h"
 #include "PrintCommand.h"
-#include "ResolutionPanel.h"
 #include "TenthsToText.h"
 
 TfrmAltitude* frmAltitude = nullptr;
@@ -24,17 +20,7 @@ TfrmAltitude::TfrmAltitude() : TForm("frmAltitude") {
 
   lblAltitude = PlaceLabel(this, "lblAltitude", 64, 8, 243, 13,
                            "This prints four linear strips, graduated from 0 to 90. ", kGrayText);
-  const ResolutionPanel panel = MakeResolutionPanel(this, 8, 32);
-  pnlCalibrate = panel.pnlCalibrate;
-  hsbDotsPerInchHor = panel.hsbDotsPerInchHor;
-  lblDpiHor = panel.lblDpiHor;
-  lblDpiHor2 = panel.lblDpiHor2;
-  edtDpiHor = panel.edtDpiHor;
-  lblResolution = panel.lblResolution;
-  vsbDotsPerInchVer = panel.vsbDotsPerInchVer;
-  lblDpiVer = panel.lblDpiVer;
-  lblDpiVer2 = panel.lblDpiVer2;
-  edtDpiVer = panel.edtDpiVer;
+  PlaceResolutionPanel(this, 8, 32);
 
   Panel1 = PlacePanel(this, "Panel1", 280, 32, 145, 265, 3);
   hsbWidth = PlaceScrollBar(Panel1, "hsbWidth", sbHorizontal, 48, 18, 81, 16, 70, 400, 100,
@@ -73,22 +59,10 @@ TfrmAltitude::TfrmAltitude() : TForm("frmAltitude") {
   btnMainMenu =
       PlaceButton(this, "btnMainMenu", 544, 256, 91, 41, "&Main Menu", "Return to main menu", 1);
 
-  hsbDotsPerInchHor->OnChange = Handler(this, &TfrmAltitude::hsbDotsPerInchHorChange);
-  vsbDotsPerInchVer->OnChange = Handler(this, &TfrmAltitude::vsbDotsPerInchVerChange);
+  WireToolWindow(this, btnMainMenu, &TfrmAltitude::btnMainMenuClick);
   hsbWidth->OnChange = Handler(this, &TfrmAltitude::hsbWidthChange);
   vsbLength->OnChange = Handler(this, &TfrmAltitude::vsbLengthChange);
   btnPrint->OnClick = Handler(this, &TfrmAltitude::btnPrintClick);
-  btnMainMenu->OnClick = Handler(this, &TfrmAltitude::btnMainMenuClick);
-  // Closed by the window system anyway: go back to the menu, as the button does.
-  OnClose = Handler(this, &TfrmAltitude::btnMainMenuClick);
-}
-
-void TfrmAltitude::hsbDotsPerInchHorChange(TObject*) {
-  edtDpiHor->SetText(TenthsToText(hsbDotsPerInchHor->Position()));
-}
-
-void TfrmAltitude::vsbDotsPerInchVerChange(TObject*) {
-  edtDpiVer->SetText(TenthsToText(vsbDotsPerInchVer->Position()));
 }
 
 void TfrmAltitude::hsbWidthChange(TObject*) {
@@ -105,15 +79,6 @@ void TfrmAltitude::vsbLengthChange(TObject*) {
   if (vsbLength->Position() >= kShortestThickStrip) {
     RadioButton2->SetVisible(true);
   }
-}
-
-void TfrmAltitude::btnMainMenuClick(TObject*) {
-  frmCalibrate->vsbDotsPerInchVer->SetPosition(vsbDotsPerInchVer->Position());
-  frmAzimuth->vsbDotsPerInchVer->SetPosition(vsbDotsPerInchVer->Position());
-  frmCalibrate->hsbDotsPerInchHor->SetPosition(hsbDotsPerInchHor->Position());
-  frmAzimuth->hsbDotsPerInchHor->SetPosition(hsbDotsPerInchHor->Position());
-  SetVisible(false);
-  frmMain->SetVisible(true);
 }
 
 void TfrmAltitude::btnPrintClick(TObject*) {

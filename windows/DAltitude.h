@@ -3,22 +3,14 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "ResolutionPanel.h"
 
-class TfrmAltitude : public TForm {
+// The resolution panel's ten controls are fields of the window.
+class TfrmAltitude : public TForm, public ResolutionPanel {
  public:
   TfrmAltitude();
 
   TLabel* lblAltitude;
-  TPanel* pnlCalibrate;
-  TScrollBar* hsbDotsPerInchHor;
-  TLabel* lblDpiHor;
-  TLabel* lblDpiHor2;
-  TEdit* edtDpiHor;
-  TLabel* lblResolution;
-  TScrollBar* vsbDotsPerInchVer;
-  TLabel* lblDpiVer;
-  TLabel* lblDpiVer2;
-  TEdit* edtDpiVer;
   TPanel* Panel1;
   TScrollBar* hsbWidth;
   TLabel* lblWidth1;
@@ -43,11 +35,11 @@ class TfrmAltitude : public TForm {
   TButton* btnPrint;
   TButton* btnMainMenu;
 
-  void hsbDotsPerInchHorChange(TObject* Sender);
-  void vsbDotsPerInchVerChange(TObject* Sender);
+  void hsbDotsPerInchHorChange(TObject*) { ShowDotsPerInchHor(); }
+  void vsbDotsPerInchVerChange(TObject*) { ShowDotsPerInchVer(); }
   void hsbWidthChange(TObject* Sender);
   void vsbLengthChange(TObject* Sender);
-  void btnMainMenuClick(TObject* Sender);
+  void btnMainMenuClick(TObject*) { ReturnToMainMenu(*this); }
   void btnPrintClick(TObject* Sender);
 
   // Defined with the sheets: one sheet of four strips as one job, and one graduation's weight.

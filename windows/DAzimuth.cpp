@@ -1,13 +1,8 @@
 #include "DAzimuth.h"
 
 #include "Application.h"
-#include "DAltitude.h"
-#include "DCalibrate.h"
-#include "DMain.h"
 #include "Layout.h"
 #include "PrintCommand.h"
-#include "ResolutionPanel.h"
-#include "TenthsToText.h"
 
 TfrmAzimuth* frmAzimuth = nullptr;
 
@@ -21,17 +16,7 @@ TfrmAzimuth::TfrmAzimuth() : TForm("frmAzimuth") {
   lblAziDesc = PlaceLabel(
       this, "lblAziDesc", 8, 8, 353, 13,
       "This prints a large 90 degree protractor, to help in making an azimuth circle.", kGrayText);
-  const ResolutionPanel panel = MakeResolutionPanel(this, 8, 29);
-  pnlCalibrate = panel.pnlCalibrate;
-  hsbDotsPerInchHor = panel.hsbDotsPerInchHor;
-  lblDpiHor = panel.lblDpiHor;
-  lblDpiHor2 = panel.lblDpiHor2;
-  edtDpiHor = panel.edtDpiHor;
-  lblResolution = panel.lblResolution;
-  vsbDotsPerInchVer = panel.vsbDotsPerInchVer;
-  lblDpiVer = panel.lblDpiVer;
-  lblDpiVer2 = panel.lblDpiVer2;
-  edtDpiVer = panel.edtDpiVer;
+  PlaceResolutionPanel(this, 8, 29);
 
   pnlLineThickness = PlacePanel(this, "pnlLineThickness", 280, 29, 105, 265, 3);
   pnlLineThickness->SetCaption(" ");
@@ -50,29 +35,8 @@ TfrmAzimuth::TfrmAzimuth() : TForm("frmAzimuth") {
   btnMainMenu =
       PlaceButton(this, "btnMainMenu", 392, 252, 89, 41, "&Main Menu", "Return to main menu", 1);
 
-  hsbDotsPerInchHor->OnChange = Handler(this, &TfrmAzimuth::hsbDotsPerInchHorChange);
-  vsbDotsPerInchVer->OnChange = Handler(this, &TfrmAzimuth::vsbDotsPerInchVerChange);
+  WireToolWindow(this, btnMainMenu, &TfrmAzimuth::btnMainMenuClick);
   btnPrint->OnClick = Handler(this, &TfrmAzimuth::btnPrintClick);
-  btnMainMenu->OnClick = Handler(this, &TfrmAzimuth::btnMainMenuClick);
-  // Closed by the window system anyway: go back to the menu, as the button does.
-  OnClose = Handler(this, &TfrmAzimuth::btnMainMenuClick);
-}
-
-void TfrmAzimuth::hsbDotsPerInchHorChange(TObject*) {
-  edtDpiHor->SetText(TenthsToText(hsbDotsPerInchHor->Position()));
-}
-
-void TfrmAzimuth::vsbDotsPerInchVerChange(TObject*) {
-  edtDpiVer->SetText(TenthsToText(vsbDotsPerInchVer->Position()));
-}
-
-void TfrmAzimuth::btnMainMenuClick(TObject*) {
-  frmCalibrate->vsbDotsPerInchVer->SetPosition(vsbDotsPerInchVer->Position());
-  frmAltitude->vsbDotsPerInchVer->SetPosition(vsbDotsPerInchVer->Position());
-  frmCalibrate->hsbDotsPerInchHor->SetPosition(hsbDotsPerInchHor->Position());
-  frmAltitude->hsbDotsPerInchHor->SetPosition(hsbDotsPerInchHor->Position());
-  SetVisible(false);
-  frmMain->SetVisible(true);
 }
 
 void TfrmAzimuth::btnPrintClick(TObject*) {

@@ -3,22 +3,14 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "ResolutionPanel.h"
 
-class TfrmAzimuth : public TForm {
+// The resolution panel's ten controls are fields of the window.
+class TfrmAzimuth : public TForm, public ResolutionPanel {
  public:
   TfrmAzimuth();
 
   TLabel* lblAziDesc;
-  TPanel* pnlCalibrate;
-  TScrollBar* hsbDotsPerInchHor;
-  TLabel* lblDpiHor;
-  TLabel* lblDpiHor2;
-  TEdit* edtDpiHor;
-  TLabel* lblResolution;
-  TScrollBar* vsbDotsPerInchVer;
-  TLabel* lblDpiVer;
-  TLabel* lblDpiVer2;
-  TEdit* edtDpiVer;
   TPanel* pnlLineThickness;
   TLabel* Label1;
   TLabel* Label2;
@@ -28,9 +20,9 @@ class TfrmAzimuth : public TForm {
   TButton* btnPrint;
   TButton* btnMainMenu;
 
-  void hsbDotsPerInchHorChange(TObject* Sender);
-  void vsbDotsPerInchVerChange(TObject* Sender);
-  void btnMainMenuClick(TObject* Sender);
+  void hsbDotsPerInchHorChange(TObject*) { ShowDotsPerInchHor(); }
+  void vsbDotsPerInchVerChange(TObject*) { ShowDotsPerInchVer(); }
+  void btnMainMenuClick(TObject*) { ReturnToMainMenu(*this); }
   void btnPrintClick(TObject* Sender);
 
   // Defined with the sheets: the four protractor sheets as one job, and one ray's weight.

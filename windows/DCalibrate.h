@@ -3,30 +3,22 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "ResolutionPanel.h"
 
-class TfrmCalibrate : public TForm {
+// The resolution panel's ten controls are fields of the window.
+class TfrmCalibrate : public TForm, public ResolutionPanel {
  public:
   TfrmCalibrate();
 
   TLabel* lblCalDesc1;
   TLabel* lblCalDesc2;
   TLabel* lblCalDesc3;
-  TPanel* pnlCalibrate;
-  TScrollBar* hsbDotsPerInchHor;
-  TLabel* lblDpiHor;
-  TLabel* lblDpiHor2;
-  TEdit* edtDpiHor;
-  TLabel* lblResolution;
-  TScrollBar* vsbDotsPerInchVer;
-  TLabel* lblDpiVer;
-  TLabel* lblDpiVer2;
-  TEdit* edtDpiVer;
   TButton* btnTestPrint;
   TButton* btnMainMenu1;
 
-  void hsbDotsPerInchHorChange(TObject* Sender);
-  void vsbDotsPerInchVerChange(TObject* Sender);
-  void btnMainMenu1Click(TObject* Sender);
+  void hsbDotsPerInchHorChange(TObject*) { ShowDotsPerInchHor(); }
+  void vsbDotsPerInchVerChange(TObject*) { ShowDotsPerInchVer(); }
+  void btnMainMenu1Click(TObject*) { ReturnToMainMenu(*this); }
   void btnTestPrintClick(TObject* Sender);
 
   // Prints the calibration sheet as one job (defined with the sheets).

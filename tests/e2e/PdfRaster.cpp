@@ -1,8 +1,9 @@
 #include "PdfRaster.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
+
+#include "PdfKit.h"
 
 PageRaster::PageRaster(int width, int height, std::vector<std::uint8_t> packedRows)
     : width_(width), height_(height), stride_((width + 7) / 8), bits_(std::move(packedRows)) {}
@@ -14,57 +15,18 @@ bool PageRaster::Ink(int x, int y) const {
   return (bits_[static_cast<std::size_t>(y) * stride_ + x / 8] >> (7 - x % 8)) & 1;
 }
 
-namespace {
-
-// The header of a binary PBM: "P4", width, height, each after white space or a comment.
-bool ReadNumber(FILE* in, int* value) {
-  int c = std::fgetc(in);
-  while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '#') {
-    if (c == '#') {
-      while (c != '\n' && c != EOF) {
-        c = std::fgetc(in);
+PageRaster RasterizePdfPage(const std::string& pdf, int page, int dotsPerInch, std::string* error) {
+  const TGreyPicture dots = RasterizePdf(pdf, page, dotsPerInch, TPdfDots::Mono, 0, 0, error);
+  const std::size_t stride = static_cast<std::size_t>((dots.Width + 7) / 8);
+  std::vector<std::uint8_t> bits(stride * dots.Height);
+  for (int y = 0; y < dots.Height; ++y) {
+    for (int x = 0; x < dots.Width; ++x) {
+      if (dots.Ink(x, y)) {
+        bits[y * stride + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       }
     }
-    c = std::fgetc(in);
   }
-  if (c < '0' || c > '9') {
-    return false;
-  }
-  *value = 0;
-  while (c >= '0' && c <= '9') {
-    *value = *value * 10 + (c - '0');
-    c = std::fgetc(in);
-  }
-  return true;  // the one white-space character after the height ends the header
-}
-
-}  // namespace
-
-PageRaster RasterizePdfPage(const std::string& pdf, int page, int dotsPerInch, std::string* error) {
-  const std::string command = "pdftoppm -r " + std::to_string(dotsPerInch) + " -f " +
-                              std::to_string(page) + " -l " + std::to_string(page) +
-                              " -mono -aa no -aaVector no -singlefile '" + pdf + "' 2>/dev/null";
-  FILE* in = popen(command.c_str(), "r");
-  if (in == nullptr) {
-    *error = "cannot run pdftoppm";
-    return {};
-  }
-  int width = 0;
-  int height = 0;
-  const bool header = std::fgetc(in) == 'P' && std::fgetc(in) == '4' && ReadNumber(in, &width) &&
-                      ReadNumber(in, &height);
-  std::vector<std::uint8_t> bits;
-  if (header) {
-    bits.resize(static_cast<std::size_t>((width + 7) / 8) * height);
-    bits.resize(std::fread(bits.data(), 1, bits.size(), in));
-  }
-  const int status = pclose(in);
-  if (!header || status != 0 || bits.size() != static_cast<std::size_t>((width + 7) / 8) * height) {
-    *error = "pdftoppm could not turn page " + std::to_string(page) + " of " + pdf +
-             " into dots (exit status " + std::to_string(status) + ")";
-    return {};
-  }
-  return PageRaster(width, height, std::move(bits));
+  return PageRaster(dots.Width, dots.Height, std::move(bits));
 }
 
 namespace {

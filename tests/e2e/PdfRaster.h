@@ -1,5 +1,5 @@
 #pragma once
-// Pages of a PDF file turned into black-and-white dots with poppler's pdftoppm, and the runs of
+// Pages of a PDF file as black-and-white dots, without smoothing, and the runs of
 // ink along a row or a column of them.
 
 #include <cstdint>

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "PdfKit.h"
+
 namespace PrivateCups {
 
 namespace {
@@ -25,14 +27,6 @@ std::string Socket() {
 bool Exists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
 }
 
 std::string Attribute(ipp_attribute_t* attribute) {
@@ -88,16 +82,16 @@ std::string Connect() {
 }
 
 bool Run(const std::string& command) {
-  const std::string line = "CUPS_SERVER=" + Quoted(Socket()) + " " + command + " >&2";
+  const std::string line = "CUPS_SERVER=" + ShellQuoted(Socket()) + " " + command + " >&2";
   return std::system(line.c_str()) == 0;
 }
 
 bool Halt() {
-  return Run("bash " + Quoted(kScript) + " halt " + Quoted(kDir));
+  return Run("bash " + ShellQuoted(kScript) + " halt " + ShellQuoted(kDir));
 }
 
 bool Restart() {
-  const bool started = Run("bash " + Quoted(kScript) + " restart " + Quoted(kDir));
+  const bool started = Run("bash " + ShellQuoted(kScript) + " restart " + ShellQuoted(kDir));
   // libcups keeps its connection; a new daemon needs a new one.
   cupsSetServer(Socket().c_str());
   return started;
@@ -222,21 +216,6 @@ std::string DeliveredPdf(int id) {
     closedir(directory);
   }
   return found;
-}
-
-int PdfPages(const std::string& path) {
-  const std::string command = "pdfinfo " + Quoted(path) + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    return -1;
-  }
-  int pages = -1;
-  char line[512];
-  while (std::fgets(line, sizeof(line), pipe) != nullptr) {
-    std::sscanf(line, "Pages: %d", &pages);
-  }
-  pclose(pipe);
-  return pages;
 }
 
 }  // namespace PrivateCups

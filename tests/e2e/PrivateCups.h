@@ -54,7 +54,5 @@ bool Finished(const CupsJob& job);
 std::string SentDocument(int id);
 // The PDF file that the korvane-pdf queue delivered for a job; empty if there is none.
 std::string DeliveredPdf(int id);
-// The number of pages of a PDF file; -1 if it cannot be read.
-int PdfPages(const std::string& path);
 
 }  // namespace PrivateCups

@@ -5,34 +5,14 @@
 #include <filesystem>
 
 #include "CupsDestination.h"
-#include "DAltitude.h"
-#include "DAzimuth.h"
-#include "DCalibrate.h"
 #include "Printers.h"
 #include "SystemPrinter.h"
 
-const char* JobTitle(Tool tool) {
-  switch (tool) {
-    case Tool::Calibration:
-      return "Calibration test";
-    case Tool::Altitude:
-      return "Altitude strip";
-    case Tool::Azimuth:
-      return "Template for Azimuth Circle";
-  }
-  return "";
-}
-
-const char* ToolName(Tool tool) {
-  switch (tool) {
-    case Tool::Calibration:
-      return "calibration";
-    case Tool::Altitude:
-      return "altitude";
-    case Tool::Azimuth:
-      return "azimuth";
-  }
-  return "";
+const char* JobTitle(TSheet sheet) {
+  // In the order of the sheets.
+  const char* const titles[] = {"Calibration test", "Altitude strip",
+                                "Template for Azimuth Circle"};
+  return titles[static_cast<int>(sheet)];
 }
 
 void RealPrinting::SetUp() {
@@ -75,35 +55,14 @@ int RealPrinting::DeviceResolution() {
   return DestinationPage(queue.toStdString(), "", TPaper{"A4", 21000, 29700}).DotsPerInch;
 }
 
-void RealPrinting::SetResolution(Tool tool, int horizontalTenths, int verticalTenths) {
-  switch (tool) {
-    case Tool::Calibration:
-      frmCalibrate->hsbDotsPerInchHor->SetPosition(horizontalTenths);
-      frmCalibrate->vsbDotsPerInchVer->SetPosition(verticalTenths);
-      break;
-    case Tool::Altitude:
-      frmAltitude->hsbDotsPerInchHor->SetPosition(horizontalTenths);
-      frmAltitude->vsbDotsPerInchVer->SetPosition(verticalTenths);
-      break;
-    case Tool::Azimuth:
-      frmAzimuth->hsbDotsPerInchHor->SetPosition(horizontalTenths);
-      frmAzimuth->vsbDotsPerInchVer->SetPosition(verticalTenths);
-      break;
-  }
+void RealPrinting::SetResolution(TSheet sheet, int horizontalTenths, int verticalTenths) {
+  ResolutionPanel& panel = *SheetWindow(sheet).Resolution;
+  panel.hsbDotsPerInchHor->SetPosition(horizontalTenths);
+  panel.vsbDotsPerInchVer->SetPosition(verticalTenths);
 }
 
-void RealPrinting::ClickPrint(Tool tool) {
-  switch (tool) {
-    case Tool::Calibration:
-      frmCalibrate->btnTestPrint->Click();
-      break;
-    case Tool::Altitude:
-      frmAltitude->btnPrint->Click();
-      break;
-    case Tool::Azimuth:
-      frmAzimuth->btnPrint->Click();
-      break;
-  }
+void RealPrinting::ClickPrint(TSheet sheet) {
+  SheetWindow(sheet).PrintButton->Click();
 }
 
 void RealPrinting::ForgetEarlierJobs() {

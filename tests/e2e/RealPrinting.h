@@ -11,13 +11,11 @@
 
 #include "PdfRaster.h"
 #include "PrivateCups.h"
+#include "SheetWindows.h"
 #include "TestSession.h"
 
-enum class Tool { Calibration, Altitude, Azimuth };
-
-// The job title each tool window's sheet prints under.
-const char* JobTitle(Tool tool);
-const char* ToolName(Tool tool);
+// The job title each sheet prints under.
+const char* JobTitle(TSheet sheet);
 
 class RealPrinting : public ::testing::Test {
  protected:
@@ -28,11 +26,11 @@ class RealPrinting : public ::testing::Test {
   // Sends the jobs that follow to this queue of the daemon.
   void UseQueue(const std::string& queue);
   // The resolution pair of a tool window, in tenths of a dot per inch.
-  void SetResolution(Tool tool, int horizontalTenths, int verticalTenths);
+  void SetResolution(TSheet sheet, int horizontalTenths, int verticalTenths);
   // The dots per inch at which the system printer draws for its queue.
   int DeviceResolution();
   // Clicks the tool window's print button, as the user would.
-  void ClickPrint(Tool tool);
+  void ClickPrint(TSheet sheet);
   // From now on, Jobs and FinishedJobs leave out the jobs made so far.
   void ForgetEarlierJobs();
   // The jobs made since the test began (or since ForgetEarlierJobs), in order, once finished.

@@ -1,0 +1,114 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "StagedFiles.h"
+
+namespace {
+
+struct TOptionSpec {
+  const char* Name;
+  bool TakesValue;
+};
+
+constexpr TOptionSpec kOptions[] = {
+    {"--resolution", true}, {"--width", true},  {"--length", true},      {"--lines", true},
+    {"--numbers", true},    {"--copies", true}, {"--no-collate", false}, {"--device-dpi", true},
+    {"--paper", true},      {"--output", true},
+};
+
+class TWordReader {
+ public:
+  explicit TWordReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  TCommandWords Read() {
+    for (std::size_t i = 0; i < arguments_.size(); ++i) {
+      const std::string& argument = arguments_[i];
+      if (argument == "--help" || argument == "-h") {
+        words_.Request = TRequest::Help;
+        return words_;
+      }
+      if (argument == "--version") {
+        words_.Request = TRequest::Version;
+        return words_;
+      }
+      if (argument.size() > 1 && argument[0] == '-') {
+        i = ReadOption(i);
+      } else {
+        ReadSheetName(argument);
+      }
+    }
+    return words_;
+  }
+
+ private:
+  // Returns the index of the option's last argument.
+  std::size_t ReadOption(std::size_t index) {
+    const std::string& argument = arguments_[index];
+    const std::size_t equals = argument.find('=');
+    std::string spelled = argument.substr(0, equals);
+    const std::string name = spelled == "-o" ? "--output" : spelled;
+    const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [&](const TOptionSpec& s) { return name == s.Name; });
+    if (known == std::end(kOptions)) {
+      throw TBadInput{"unknown option " + Quoted(spelled) + "; see korvane-export --help"};
+    }
+    if (words_.Has(name)) {
+      throw TBadInput{spelled + " is given twice"};
+    }
+    words_.Spelling[name] = spelled;
+    if (!known->TakesValue) {
+      if (equals != std::string::npos) {
+        throw TBadInput{spelled + " takes no value"};
+      }
+      words_.Given[name] = "";
+      return index;
+    }
+    if (equals != std::string::npos) {
+      words_.Given[name] = argument.substr(equals + 1);
+      return index;
+    }
+    if (index + 1 >= arguments_.size()) {
+      throw TBadInput{spelled + " needs a value; see korvane-export --help"};
+    }
+    words_.Given[name] = arguments_[index + 1];
+    return index + 1;
+  }
+
+  void ReadSheetName(const std::string& argument) {
+    if (words_.SheetGiven) {
+      throw TBadInput{"unexpected argument " + Quoted(argument) + ": one sheet at a time"};
+    }
+    const std::string name = Lower(argument);
+    for (const TSheet sheet : kAllSheets) {
+      if (name == SheetName(sheet)) {
+        words_.Sheet = sheet;
+        words_.SheetGiven = true;
+        return;
+      }
+    }
+    throw TBadInput{"unknown sheet " + Quoted(argument) +
+                    "; choose calibration, altitude or protractor"};
+  }
+
+  const std::vector<std::string>& arguments_;
+  TCommandWords words_;
+};
+
+}  // namespace
+
+TCommandWords ReadCommandWords(const std::vector<std::string>& arguments) {
+  return TWordReader(arguments).Read();
+}
+
+std::string Quoted(const std::string& text) {
+  return QuotedFileName(text);
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}

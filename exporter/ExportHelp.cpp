@@ -1,0 +1,48 @@
+#include "ExportHelp.h"
+
+std::string ExportHelpText() {
+  return R"(Usage: korvane-export SHEET -o FILE [OPTION]...
+Prints one of korvane's sheets into a file, exactly as its window prints it.
+
+Sheets:
+  calibration              the 100 mm square that finds the printer's resolution
+  altitude                 four strips graduated from 0 to 90 degrees
+  protractor               the 90 degree protractor over four pages
+
+Output, chosen by the file's ending:
+  -o, --output FILE.pdf    one PDF file: every page of every job, in order
+  -o, --output FILE.png    one black-and-white picture a page: FILE-1.png, FILE-2.png, ...
+  -o, --output FILE.svg    one drawing a page at the paper's size: FILE-1.svg, ...
+  -o, --output FILE.txt    the drawing operations, one a line
+  -o -                     the drawing operations on standard output
+A file is replaced only when the whole export has succeeded; a symbolic link is
+followed and the file it names is replaced, keeping its permissions.
+
+Pages of PDF, PNG and SVG output:
+  --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
+                           4800, for .png up to 2400
+  --paper a4|letter        the paper (default a4); drawn from its corner, no margin
+
+Settings, as the windows offer them:
+  --resolution H,V         the printer's calibrated dots per inch, horizontally and
+                           vertically, 200.0 to 3200.0, one decimal. The sheet is drawn
+                           for a printer of that resolution: on pages it is true to size
+                           when H and V equal --device-dpi, which is the default. For
+                           text output the default is the windows' 360.7,361.5
+  --width W                altitude: strip width in mm, 7.0 to 40.0 (default 10.0)
+  --length L               altitude: strip length in mm, 70.0 to 240.0 (default 171.0)
+  --lines thin|thick|graded
+                           altitude and protractor: line thickness (default graded);
+                           thick on the altitude sheet needs a length of 120.0 or more
+  --numbers yes|no         altitude: degree numbers (default yes)
+  --copies N               1 to 999 (default 1); every copy is a job of its own, except
+  --no-collate             protractor: one job with each page repeated N times
+
+  -h, --help               this text
+  --version                the program's version
+
+Exit status: 0 written; 1 the printing or writing failed, nothing written;
+2 a bad command line or output file, nothing written. Ended by SIGINT, SIGTERM
+or SIGHUP, it leaves nothing behind.
+)";
+}

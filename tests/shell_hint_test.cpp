@@ -1,0 +1,25 @@
+// Hints: shown as tooltips where ShowHint is on.
+
+#include <gtest/gtest.h>
+#include <QWidget>
+
+#include "Controls.h"
+#include "Forms.h"
+#include "TestSession.h"
+
+namespace {
+
+TEST(Hint, ShownAsATooltipOnlyWhereShowHintIsOn) {
+  TestSession::StartPlatform();
+  TForm form("frmTest");
+  auto* button = form.Make<TButton>("btnExit");
+  button->SetHint("Exit from the program");
+  EXPECT_TRUE(button->Widget()->toolTip().isEmpty()) << "a hint alone is not shown";
+  button->SetShowHint(true);
+  EXPECT_EQ(button->Widget()->toolTip(), QStringLiteral("Exit from the program"));
+  button->SetShowHint(false);
+  EXPECT_TRUE(button->Widget()->toolTip().isEmpty());
+  EXPECT_EQ(button->Hint(), "Exit from the program");
+}
+
+}  // namespace
