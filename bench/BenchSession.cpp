@@ -9,6 +9,7 @@
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
+#include "PlatformSession.h"
 
 const char* SheetName(Sheet sheet) {
   switch (sheet) {

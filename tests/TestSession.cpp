@@ -11,14 +11,21 @@
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
-#include "Printers.h"
+#include "PlatformSession.h"
+#include "Printer.h"
 #include "ProgramWindows.h"
+#include "SystemPrinting.h"
 
 namespace {
 
 std::unique_ptr<TPlatformSession>& Session() {
   static std::unique_ptr<TPlatformSession> session;
   return session;
+}
+
+std::unique_ptr<TSystemPrinting>& SystemPrinting() {
+  static std::unique_ptr<TSystemPrinting> printing;
+  return printing;
 }
 
 TPlatformSession& Platform() {
@@ -29,6 +36,7 @@ TPlatformSession& Platform() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (!Session()) {
     Session() = std::make_unique<TPlatformSession>(argc, argv);
+    SystemPrinting() = std::make_unique<TSystemPrinting>();
   }
   return *Session();
 }
@@ -37,7 +45,10 @@ TPlatformSession& Platform() {
 // made during the tests are still there to be cleaned up then, not yet torn down at exit.
 class PlatformEnding : public ::testing::Environment {
  public:
-  void TearDown() override { Session().reset(); }
+  void TearDown() override {
+    SystemPrinting().reset();
+    Session().reset();
+  }
 };
 
 [[maybe_unused]] ::testing::Environment* const kPlatformEnding =

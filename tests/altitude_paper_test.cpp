@@ -13,7 +13,7 @@
 #include "AltitudeGeometry.h"
 #include "DAltitude.h"
 #include "ImageTarget.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Application.h"
 #include "DAltitude.h"
 #include "PageAssertions.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "Application.h"
 #include "DCalibrate.h"
 #include "ExporterRuns.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
 

@@ -24,7 +24,7 @@
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "RecordingSurface.h"
 #include "ReversedPagesSurface.h"
 #include "SystemPrinter.h"

@@ -21,7 +21,7 @@
 #include "DMain.h"
 #include "PdfFileTarget.h"
 #include "PrintCommand.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
 

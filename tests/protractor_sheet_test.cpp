@@ -10,7 +10,7 @@
 #include "BuildSettings.h"
 #include "DAzimuth.h"
 #include "PageAssertions.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
 
 namespace {

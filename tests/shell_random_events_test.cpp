@@ -23,6 +23,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "PrintCommandScope.h"
 #include "ScrollBarParts.h"
 #include "ShellWindows.h"
 #include "TenthsToText.h"

@@ -8,7 +8,7 @@
 #include "DAltitude.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "SystemPrinter.h"
 
 const char* JobTitle(Tool tool) {
