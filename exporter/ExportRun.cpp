@@ -14,9 +14,9 @@
 #include "DMain.h"
 #include "Dialogs.h"
 #include "ExportOptions.h"
+#include "HeadlessSession.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
-#include "PlatformSession.h"
 #include "Printer.h"
 #include "ProgramWindows.h"
 #include "RecordedJobs.h"
@@ -56,7 +56,7 @@ class TExportWindows {
   }
 
   ~TExportWindows() {
-    SetPrintDialogScript({});
+    SetPrintDialogRunner({});
     Printer()->Abort();
     Printer()->SetTarget(nullptr);
     Application->SetErrorSink({});
@@ -71,7 +71,7 @@ class TExportWindows {
   void Print(const TExportOptions& options, TPrintTarget& target) {
     const int copies = options.Copies;
     const bool collate = options.Collate;
-    SetPrintDialogScript([copies, collate](int& dialogCopies, bool& dialogCollate) {
+    SetPrintDialogRunner([copies, collate](int& dialogCopies, bool& dialogCollate) {
       dialogCopies = copies;
       dialogCollate = collate;
       return true;
@@ -94,7 +94,7 @@ class TExportWindows {
         break;
     }
     Printer()->SetTarget(nullptr);
-    SetPrintDialogScript({});
+    SetPrintDialogRunner({});
   }
 
   const std::vector<std::string>& Errors() const { return errors_; }
@@ -220,11 +220,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
   // No display is needed, nor wanted: the windows are only ever clicked from here.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "korvane-export";
-  static char* argv[] = {name, nullptr};
-  TPlatformSession platform(argc, argv);
+  const THeadlessSession platform(kProgram);
   if (!platform.Ok()) {
     return kExportFailed;
   }

@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "DAltitude.h"
+#include "ForwardingSurface.h"
 #include "PageAssertions.h"
 #include "Printer.h"
 #include "TestSession.h"
@@ -306,26 +307,16 @@ TEST(AltitudeSheet, SettingsDecideTheDots) {
 }
 
 // Passes a job on to the recording and tells after each line has reached it.
-class ObservedSurface : public TSurface {
+class ObservedSurface : public TForwardingSurface {
  public:
   ObservedSurface(std::unique_ptr<TSurface> inner, std::function<void(int)> onLine)
-      : inner_(std::move(inner)), onLine_(std::move(onLine)) {}
-  void NewPage() override { inner_->NewPage(); }
-  void Rectangle(int x1, int y1, int x2, int y2, int pen) override {
-    inner_->Rectangle(x1, y1, x2, y2, pen);
-  }
+      : TForwardingSurface(std::move(inner)), onLine_(std::move(onLine)) {}
   void Line(int x1, int y1, int x2, int y2, int pen) override {
-    inner_->Line(x1, y1, x2, y2, pen);
+    TForwardingSurface::Line(x1, y1, x2, y2, pen);
     onLine_(lines_++);
   }
-  void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
-    inner_->Text(x, y, text, style);
-  }
-  void Finish() override { inner_->Finish(); }
-  void Abandon() noexcept override { inner_->Abandon(); }
 
  private:
-  std::unique_ptr<TSurface> inner_;
   std::function<void(int)> onLine_;
   int lines_ = 0;
 };

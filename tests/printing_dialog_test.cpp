@@ -266,13 +266,3 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
 }
 
 }  // namespace
-
-// The tests' Qt application is a static object. Once a window has been shown (the dialog is one),
-// Qt crashes when that object is destroyed after main has returned, so this program ends as soon
-// as the tests have reported.
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::fflush(nullptr);
-  std::_Exit(result);
-}

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <utility>
 
+#include "ForwardingSurface.h"
 #include "PainterSurface.h"
 
 namespace {
@@ -82,20 +83,12 @@ struct TPdfDocumentTarget::Impl {
 namespace {
 
 // One job: its drawing goes straight into the shared document.
-class PdfJob final : public TSurface {
+class PdfJob final : public TForwardingSurface {
  public:
-  explicit PdfJob(TPdfDocumentTarget::Impl& document) : document_(document) {}
+  explicit PdfJob(TPdfDocumentTarget::Impl& document)
+      : TForwardingSurface(document.pages), document_(document) {}
 
   void NewPage() override { document_.pages.AddPage({}); }
-  void Rectangle(int x1, int y1, int x2, int y2, int penWidth) override {
-    document_.pages.Rectangle(x1, y1, x2, y2, penWidth);
-  }
-  void Line(int x1, int y1, int x2, int y2, int penWidth) override {
-    document_.pages.Line(x1, y1, x2, y2, penWidth);
-  }
-  void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
-    document_.pages.Text(x, y, text, style);
-  }
   void Finish() override { document_.jobOpen = false; }
   void Abandon() noexcept override {
     document_.jobOpen = false;
