@@ -10,6 +10,7 @@
 #include "Printer.h"
 #include "ProgramWindows.h"
 #include "SystemPrinting.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TestSession::TestSession() {
 }
 
 TestSession::~TestSession() {
-  SetPrintDialogScript({});
+  testing_hooks::SetPrintDialogScript({});
   Printer()->Abort();
   Printer()->SetTarget(nullptr);
   Application->SetErrorSink({});
@@ -64,7 +65,7 @@ TestSession::~TestSession() {
 }
 
 void TestSession::AnswerDialog(int copies, bool collate) {
-  SetPrintDialogScript([this, copies, collate](int& c, bool& k) {
+  testing_hooks::SetPrintDialogScript([this, copies, collate](int& c, bool& k) {
     ++dialogRuns_;
     c = copies;
     k = collate;
@@ -73,7 +74,7 @@ void TestSession::AnswerDialog(int copies, bool collate) {
 }
 
 void TestSession::CancelDialog() {
-  SetPrintDialogScript([this](int&, bool&) {
+  testing_hooks::SetPrintDialogScript([this](int&, bool&) {
     ++dialogRuns_;
     return false;
   });

@@ -13,6 +13,7 @@
 #include "PageAssertions.h"
 #include "Printer.h"
 #include "TestSession.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -396,7 +397,7 @@ TEST(AltitudeSheet, ChoiceChangedWhileDrawingAppliesFromTheNextGraduation) {
     // The click waits in the message queue, as a user's would, until the sheet lets it in.
     ObservedTarget target(session.Recording(), [&c](int line) {
       if (line == c.changedAfter) {
-        Application->QueueCall([&c] { (frmAltitude->*c.clicked)->SetChecked(true); });
+        testing_hooks::QueueCall([&c] { (frmAltitude->*c.clicked)->SetChecked(true); });
       }
     });
     Printer()->SetTarget(&target);
@@ -424,7 +425,7 @@ TEST(AltitudeSheet, SizesAndResolutionsAreTakenOnceAtTheStart) {
   TestSession session;
   ObservedTarget target(session.Recording(), [](int line) {
     if (line == 45) {
-      Application->QueueCall([] {
+      testing_hooks::QueueCall([] {
         frmAltitude->hsbDotsPerInchHor->SetPosition(32000);
         frmAltitude->vsbDotsPerInchVer->SetPosition(2000);
         frmAltitude->hsbWidth->SetPosition(400);

@@ -31,17 +31,14 @@ class TApplication {
   bool Terminated() const { return terminated_; }
   // Handles the pending messages and returns.
   void ProcessMessages();
-  // Runs call from the message loop after the messages already waiting (tests drive the
-  // running program this way).
-  void QueueCall(std::function<void()> call);
-
   TForm* MainForm() const { return mainForm_; }
   int ExitCode() const { return exitCode_; }
 
   // Default handling of an error that escapes an event handler: an open print job is
   // abandoned and the message is shown to the user.
   void HandleException(const std::exception& error);
-  // Shows an error message box (or hands it to the sink that tests install).
+  // Shows an error message box, or hands the message to the sink where one is set (the
+  // exporter writes them to standard error, the tests collect them).
   void ShowError(const std::string& message);
   void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
 

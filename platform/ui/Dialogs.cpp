@@ -1,11 +1,12 @@
 #include "Dialogs.h"
 
 #include "Printer.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
-TPrintDialogScript& Script() {
-  static TPrintDialogScript script;
+TPrintDialogRunner& Script() {
+  static TPrintDialogRunner script;
   return script;
 }
 
@@ -16,7 +17,7 @@ TPrintDialogRunner& Runner() {
 
 }  // namespace
 
-void SetPrintDialogScript(TPrintDialogScript script) {
+void testing_hooks::SetPrintDialogScript(TPrintDialogRunner script) {
   Script() = std::move(script);
 }
 

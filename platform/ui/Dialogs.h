@@ -24,9 +24,3 @@ using TPrintDialogRunner = std::function<bool(int& copies, bool& collate)>;
 // The program sets up the system's print dialog (SystemPrinting.h); the exporter and the
 // benchmarks answer it themselves. Without one, no print dialog is ever confirmed.
 void SetPrintDialogRunner(TPrintDialogRunner runner);
-
-// Answers every print dialog in place of a person (tests), before any runner: gets the
-// dialog's copies and collation to change, returns whether it was confirmed. An empty script
-// restores the runner.
-using TPrintDialogScript = TPrintDialogRunner;
-void SetPrintDialogScript(TPrintDialogScript script);

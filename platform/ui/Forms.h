@@ -40,10 +40,6 @@ class TForm : public TWinControl {
   // belongs to a window that has since given way.
   static unsigned long VisibilityChanges();
 
-  // Observes every show and hide of every form, in order (tests).
-  static void SetVisibilityObserver(std::function<void(TForm*, bool visible)> observer);
-  static void NotifyVisibility(TForm* form, bool visible);
-
  private:
   void EnsureTabOrder();
   void DropSystemMenu();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "CupsTestingHooks.h"
 #include "PrinterError.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 constexpr double kCentimetresPerInch = 2.54;
 constexpr int kTimeoutMilliseconds = 30000;
 
-TDestinationAsker& Asker() {
-  static TDestinationAsker asker;
+testing_hooks::TDestinationAsker& Asker() {
+  static testing_hooks::TDestinationAsker asker;
   return asker;
 }
 
@@ -148,7 +149,7 @@ TDestinationPage DestinationPage(const std::string& queue, const std::string& ch
   return page;
 }
 
-void SetDestinationAsker(TDestinationAsker asker) {
+void testing_hooks::SetDestinationAsker(TDestinationAsker asker) {
   Asker() = std::move(asker);
 }
 

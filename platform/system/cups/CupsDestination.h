@@ -42,10 +42,5 @@ struct TPaper {
 TDestinationPage DestinationPage(const std::string& queue, const std::string& chosenResolution,
                                  const TPaper& paper);
 
-// Takes the place of the printing system in DestinationPage (tests); empty restores libcups.
-using TDestinationAsker = std::function<TDestinationPage(
-    const std::string& queue, const std::string& chosenResolution, const TPaper& paper)>;
-void SetDestinationAsker(TDestinationAsker asker);
-
 // Why libcups's last request failed, in plain words and without a full stop.
 std::string CupsFailureReason();

@@ -9,12 +9,13 @@
 #include <utility>
 
 #include "CupsDestination.h"
+#include "CupsTestingHooks.h"
 #include "PrinterError.h"
 
 namespace {
 
-TCupsSender& Sender() {
-  static TCupsSender sender;
+testing_hooks::TCupsSender& Sender() {
+  static testing_hooks::TCupsSender sender;
   return sender;
 }
 
@@ -167,6 +168,6 @@ void SendToCups(const TCupsRequest& request) {
   SendWithLibcups(request);
 }
 
-void SetCupsSender(TCupsSender sender) {
+void testing_hooks::SetCupsSender(TCupsSender sender) {
   Sender() = std::move(sender);
 }

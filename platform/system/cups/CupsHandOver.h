@@ -18,7 +18,3 @@ struct TCupsRequest {
 // Sends the file to the queue as one job. If that fails, the job is cancelled and the failure is
 // raised as EPrinterError naming the printer and the reason.
 void SendToCups(const TCupsRequest& request);
-
-// Takes the place of libcups in SendToCups (tests record the requests); empty restores libcups.
-using TCupsSender = std::function<void(const TCupsRequest&)>;
-void SetCupsSender(TCupsSender sender);

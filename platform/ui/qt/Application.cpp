@@ -7,6 +7,7 @@
 
 #include "Forms.h"
 #include "Printer.h"
+#include "UiTestingHooks.h"
 
 TApplication* Application = nullptr;
 
@@ -43,7 +44,7 @@ void TApplication::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::QueueCall(std::function<void()> call) {
+void testing_hooks::QueueCall(std::function<void()> call) {
   QTimer::singleShot(0, QCoreApplication::instance(), std::move(call));
 }
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Application.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ std::function<void(TForm*, bool)>& VisibilityObserver() {
 }
 
 unsigned long g_visibilityChanges = 0;
+
+void NotifyVisibility(TForm* form, bool visible) {
+  if (VisibilityObserver()) {
+    VisibilityObserver()(form, visible);
+  }
+}
 
 class FormWidget : public QWidget {
  public:
@@ -250,12 +257,6 @@ void TForm::RequestClose() {
   SetVisible(false);
 }
 
-void TForm::SetVisibilityObserver(std::function<void(TForm*, bool)> observer) {
+void testing_hooks::SetVisibilityObserver(std::function<void(TForm*, bool)> observer) {
   VisibilityObserver() = std::move(observer);
-}
-
-void TForm::NotifyVisibility(TForm* form, bool visible) {
-  if (VisibilityObserver()) {
-    VisibilityObserver()(form, visible);
-  }
 }
