@@ -46,12 +46,24 @@ TRadioButton* ThicknessButton(TLineThickness lines, TRadioButton* thin, TRadioBu
   return graded;
 }
 
-// The program's four windows, made as the program makes them, with every print command of this
-// run answered and collected here: the dialog confirmed, errors kept, jobs sent to one target.
+// The program's own windows for one sheet, made as the program makes them, with every print
+// command of this run answered and collected here: the dialog confirmed, errors kept, jobs sent
+// to one target.
 class TExportWindows {
  public:
-  TExportWindows() {
-    CreateProgramWindows();
+  // The main menu and the sheet's window: nothing else takes part in its print command.
+  explicit TExportWindows(TSheet sheet) {
+    switch (sheet) {
+      case TSheet::Calibration:
+        CreatePrintingWindows(frmCalibrate);
+        break;
+      case TSheet::Altitude:
+        CreatePrintingWindows(frmAltitude);
+        break;
+      case TSheet::Protractor:
+        CreatePrintingWindows(frmAzimuth);
+        break;
+    }
     Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
   }
 
@@ -224,7 +236,7 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
   if (!platform.Ok()) {
     return kExportFailed;
   }
-  TExportWindows windows;
+  TExportWindows windows(options.Sheet);
   TRecordedJobs jobs;
   windows.Print(options, jobs);
   if (!windows.Errors().empty() || jobs.AnyAbandoned()) {
