@@ -6,30 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "PageImage.h"
+#include "Paper.h"
 #include "PrintTarget.h"
-
-enum class TPaper { A4, Letter };
-
-// One rendered page: white paper, ink where the job drew.
-class TPageImage {
- public:
-  TPageImage(int width, int height);
-  ~TPageImage();
-  TPageImage(TPageImage&&) noexcept;
-  TPageImage& operator=(TPageImage&&) noexcept;
-  int Width() const;
-  int Height() const;
-  // True where the pixel is darker than mid grey.
-  bool Ink(int x, int y) const;
-  // Writes the page as a PNG file; false if it could not be written.
-  bool SavePng(const std::string& path) const;
-
-  struct Impl;
-  Impl& Internals() { return *impl_; }
-
- private:
-  std::unique_ptr<Impl> impl_;
-};
 
 // Renders every job at dotsPerInch onto pages of the paper size, dot (0, 0) at the page's corner.
 class TImageTarget : public TPrintTarget {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ImageTarget.h"
+#include "Paper.h"
 #include "Surface.h"
 
 // Draws the whole page onto a surface that is on it; may be called more than once.

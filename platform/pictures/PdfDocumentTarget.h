@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ImageTarget.h"
+#include "Paper.h"
 #include "PrintTarget.h"
 
 // Dot (0, 0) is the page's corner and one dot is 1/dotsPerInch inch. The file appears at path

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "ImageTarget.h"
+#include "PageImage.h"
 
 struct TPageImage::Impl {
   QImage image;

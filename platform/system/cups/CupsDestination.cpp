@@ -61,7 +61,7 @@ std::optional<int> ReportedResolution(http_t* http, cups_dest_t* dest, cups_dinf
 }
 
 std::optional<TPrintableMargins> Margins(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
-                                         const TPaper& paper) {
+                                         const TDestinationPaper& paper) {
   if (info == nullptr) {
     return std::nullopt;
   }
@@ -111,7 +111,7 @@ std::optional<int> ResolutionDotsPerInch(const std::string& value) {
 }
 
 TDestinationPage DestinationPage(const std::string& queue, const std::string& chosenResolution,
-                                 const TPaper& paper) {
+                                 const TDestinationPaper& paper) {
   if (Asker()) {
     return Asker()(queue, chosenResolution, paper);
   }

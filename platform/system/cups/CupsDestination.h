@@ -28,7 +28,7 @@ struct TDestinationPage {
   TPrintableMargins Margins;  // none where the printing system knows no printable area
 };
 
-struct TPaper {
+struct TDestinationPaper {
   std::string Name;  // the printer description's name for it ("A4", "Letter")
   int Width = 0;     // hundredths of a millimetre, portrait
   int Length = 0;
@@ -40,7 +40,7 @@ struct TPaper {
 // EPrinterError, naming the queue, when the printing system cannot be asked or has no such
 // queue.
 TDestinationPage DestinationPage(const std::string& queue, const std::string& chosenResolution,
-                                 const TPaper& paper);
+                                 const TDestinationPaper& paper);
 
 // Why libcups's last request failed, in plain words and without a full stop.
 std::string CupsFailureReason();

@@ -51,7 +51,7 @@ class CupsSink : public TPdfSink {
   std::unique_ptr<TRemovedOnSignal> removedOnSignal_;  // a killed program leaves no PDF behind
 };
 
-TPaper Paper(const QPageSize& size) {
+TDestinationPaper Paper(const QPageSize& size) {
   const QSizeF millimetres = size.size(QPageSize::Millimeter);
   return {size.key().toStdString(), static_cast<int>(std::lround(millimetres.width() * 100)),
           static_cast<int>(std::lround(millimetres.height() * 100))};

@@ -7,13 +7,13 @@
 
 struct TCupsRequest;
 struct TDestinationPage;
-struct TPaper;
+struct TDestinationPaper;
 
 namespace testing_hooks {
 
 // Takes the place of the printing system in DestinationPage; empty restores libcups.
 using TDestinationAsker = std::function<TDestinationPage(
-    const std::string& queue, const std::string& chosenResolution, const TPaper& paper)>;
+    const std::string& queue, const std::string& chosenResolution, const TDestinationPaper& paper)>;
 void SetDestinationAsker(TDestinationAsker asker);
 
 // Takes the place of libcups in SendToCups (the tests record the requests); empty restores
