@@ -35,10 +35,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  TTextStyle style;
-  style.Face = font_.Name();
-  style.Height = font_.Height();
-  style.Escapement = font_.Escapement();
+  TTextStyle style = font_.TextStyle();
   style.Transparent = transparent_;
   Surface().Text(x, y, text, style);
 }

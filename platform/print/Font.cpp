@@ -67,6 +67,15 @@ int TFont::Escapement() const {
   return Describe(handle_).lfEscapement;
 }
 
+TTextStyle TFont::TextStyle() const {
+  const LOGFONTA font = Describe(handle_);
+  TTextStyle style;
+  style.Face = font.lfFaceName;
+  style.Height = font.lfHeight;
+  style.Escapement = font.lfEscapement;
+  return style;
+}
+
 HFONT TFont::Handle() {
   return handle_;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "TextStyle.h"
+
 using HFONT = std::uint32_t;  // a font handle (see FontHandles.h); 0 is none
 
 // Setting the face or the height gives an upright font of that face and height.
@@ -18,6 +20,8 @@ class TFont {
   int Height() const;
   void SetHeight(int height);
   int Escapement() const;
+  // The face, height and escapement that a text drawn in the current font has.
+  TTextStyle TextStyle() const;
   // The handle of the current font; the font owns it.
   HFONT Handle();
   // Takes over a font made by CreateFontIndirectA; later text uses it.
