@@ -5,7 +5,8 @@
 # vocabulary. Tests and the bare benchmark programs may use Qt directly.
 set -euo pipefail
 cd "$1"
-pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt[a-z]*/|cups/)'
+# Qt's headers (<QWidget>, <QtGui/QImage>, <qwidget.h>) and libcups's (<cups/cups.h>).
+pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*(<(Q[A-Za-z]|q[a-z]+\.h)|[<"](Qt[A-Za-z]*/|cups/))'
 mapfile -t files < <(find app exporter platform sheets windows -name '*.cpp' -o -name '*.h' |
   sort)
 status=0

@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "QuotedFileName.h"
 #include "SignalCleanup.h"
-
-// The name in double quotes, with quotes, backslashes, control characters and bytes that are not
-// UTF-8 escaped ("\n", "\x1b"), so that it stays one line and prints no escape sequence.
-std::string QuotedFileName(const std::string& name);
 
 // Where a destination name leads, looked at before anything is written.
 struct TDestination {
