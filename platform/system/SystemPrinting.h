@@ -1,10 +1,8 @@
 #pragma once
-// The system's printers, for the program alone: the exporter, the benchmarks and most tests
-// print without them, and link neither Qt's print support nor libcups.
+// The system's printers, for the program and its tests: the exporter and the benchmarks print
+// without them, and link neither Qt's print support nor libcups.
 
 #include <memory>
-
-class TSystemPrinter;
 
 // While one lives, the print dialog is the system's dialog on the one Qt printer, and the jobs
 // of a printer without a target of its own go to the printer chosen there. Nothing of the
