@@ -1,13 +1,16 @@
 // Program start: the four windows, then the message loop until Exit.
 
 #include "Application.h"
+#include "PlatformSession.h"
 #include "ProgramWindows.h"
+#include "SystemPrinting.h"
 
 int main(int argc, char** argv) {
   TPlatformSession platform(argc, argv);
   if (!platform.Ok()) {
     return 1;
   }
+  TSystemPrinting printing;
   CreateProgramWindows();
   Application->Run();
   return Application->ExitCode();

@@ -1,55 +1,43 @@
 #include "BenchSession.h"
 
-#include <cstdlib>
-#include <memory>
-
 #include "Application.h"
 #include "DAltitude.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
+#include "HeadlessSession.h"
+#include "ProgramWindows.h"
 
 namespace {
 
-std::unique_ptr<TPlatformSession>& Platform() {
-  static std::unique_ptr<TPlatformSession> platform;
-  return platform;
-}
+bool g_started = false;
 
 }  // namespace
 
 bool StartBenchSession() {
-  std::unique_ptr<TPlatformSession>& platform = Platform();
-  if (platform == nullptr) {
-    static int argc = 1;
-    static char name[] = "korvane-bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    platform = std::make_unique<TPlatformSession>(argc, argv);
-    if (!platform->Ok()) {
-      return false;
-    }
-    Application->Initialize();
-    Application->CreateForm(frmMain);
-    Application->CreateForm(frmCalibrate);
-    Application->CreateForm(frmAzimuth);
-    Application->CreateForm(frmAltitude);
-    SetPrintDialogScript([](int& copies, bool& collate) {
+  if (!ProcessSession("korvane-bench").Ok()) {
+    return false;
+  }
+  if (!g_started) {
+    g_started = true;
+    CreateProgramWindows();
+    SetPrintDialogRunner([](int& copies, bool& collate) {
       copies = 1;
       collate = true;
       return true;
     });
   }
-  return platform->Ok();
+  return true;
 }
 
 void EndBenchSession() {
-  if (Platform() != nullptr && Platform()->Ok()) {
-    SetPrintDialogScript({});
-    Application->DestroyForms();
+  if (g_started) {
+    g_started = false;
+    SetPrintDialogRunner({});
+    DestroyProgramWindows();
   }
-  Platform().reset();
+  EndProcessSession();
 }
 
 void SetResolutionEverywhere(int tenths) {

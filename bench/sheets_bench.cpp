@@ -12,7 +12,7 @@
 #include "Application.h"
 #include "BenchSession.h"
 #include "PdfDocumentTarget.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "RecordingSurface.h"
 
 namespace {

@@ -14,9 +14,10 @@
 #include "Dialogs.h"
 #include "ExportHelp.h"
 #include "ExportOptions.h"
+#include "HeadlessSession.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "ProgramWindows.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
@@ -45,17 +46,19 @@ TRadioButton* ThicknessButton(TLineThickness lines, TRadioButton* thin, TRadioBu
   return graded;
 }
 
-// The program's four windows, made as the program makes them, with every print command of this
-// run answered and collected here: the dialog confirmed, errors kept, jobs sent to one target.
+// The program's own windows for one sheet, made as the program makes them, with every print
+// command of this run answered and collected here: the dialog confirmed, errors kept, jobs sent
+// to one target.
 class TExportWindows {
  public:
-  TExportWindows() {
-    CreateProgramWindows();
+  // The main menu and the sheet's window: nothing else takes part in its print command.
+  explicit TExportWindows(TSheet sheet) {
+    CreateSheetWindows(sheet);
     Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
   }
 
   ~TExportWindows() {
-    SetPrintDialogScript({});
+    SetPrintDialogRunner({});
     Printer()->Abort();
     Printer()->SetTarget(nullptr);
     Application->SetErrorSink({});
@@ -70,7 +73,7 @@ class TExportWindows {
   void Print(const TExportOptions& options, TPrintTarget& target) {
     const int copies = options.Copies;
     const bool collate = options.Collate;
-    SetPrintDialogScript([copies, collate](int& dialogCopies, bool& dialogCollate) {
+    SetPrintDialogRunner([copies, collate](int& dialogCopies, bool& dialogCollate) {
       dialogCopies = copies;
       dialogCollate = collate;
       return true;
@@ -82,7 +85,7 @@ class TExportWindows {
       sheet.PrintButton->Click();
     }
     Printer()->SetTarget(nullptr);
-    SetPrintDialogScript({});
+    SetPrintDialogRunner({});
   }
 
   const std::vector<std::string>& Errors() const { return errors_; }
@@ -223,15 +226,11 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
   // No display is needed, nor wanted: the windows are only ever clicked from here.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "korvane-export";
-  static char* argv[] = {name, nullptr};
-  TPlatformSession platform(argc, argv);
+  const THeadlessSession platform(kProgram);
   if (!platform.Ok()) {
     return kExportFailed;
   }
-  TExportWindows windows;
+  TExportWindows windows(options.Sheet);
   TRecordedJobs jobs;
   windows.Print(options, jobs);
   if (!windows.Errors().empty() || jobs.AnyAbandoned()) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Surface.h"
+#include "PrintTarget.h"
 
 struct TDrawing {
   enum class TKind { Rectangle, Line, Text } Kind = TKind::Line;

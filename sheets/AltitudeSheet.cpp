@@ -2,8 +2,8 @@
 #include "Application.h"
 #include "DAltitude.h"
 #include "FontAngle.h"
-#include "GdiFonts.h"
-#include "Printers.h"
+#include "FontHandles.h"
+#include "Printer.h"
 
 void TfrmAltitude::PrintAltitudeStrips() {
   Printer()->SetTitle("Altitude strip");

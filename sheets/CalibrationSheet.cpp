@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "DCalibrate.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "Real.h"
 
 // A division by 25.4 is a multiplication by the nearest extended value of 1/25.4 = 5/127.

@@ -1,6 +1,6 @@
 #include "FontAngle.h"
 
-#include "GdiFonts.h"
+#include "FontHandles.h"
 
 void SetFontAngle(TCanvas* Canvas, std::uint16_t Angle) {
   LOGFONTA font{};

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Printers.h"
+#include "Printer.h"
 
 // Replaces the canvas font by one equal to it in every attribute but the escapement, which
 // becomes Angle (tenths of a degree, anticlockwise).

@@ -1,7 +1,7 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "DAzimuth.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "ProtractorGeometry.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Forms.h"
+#include "UiTestingHooks.h"
 
 // The resolution pair of one tool window and the button that leaves it.
 struct ToolWindow {
@@ -68,7 +69,7 @@ inline std::vector<ToolWindow> ToolWindows() {
 class EventLog {
  public:
   EventLog() {
-    TForm::SetVisibilityObserver([this](TForm* form, bool visible) {
+    testing_hooks::SetVisibilityObserver([this](TForm* form, bool visible) {
       lines_.push_back((visible ? "show " : "hide ") + form->Name());
       int shown = 0;
       for (TForm* window : {static_cast<TForm*>(frmMain), static_cast<TForm*>(frmCalibrate),
@@ -78,7 +79,7 @@ class EventLog {
       EXPECT_LE(shown, 1) << "two windows visible after \"" << lines_.back() << "\"";
     });
   }
-  ~EventLog() { TForm::SetVisibilityObserver({}); }
+  ~EventLog() { testing_hooks::SetVisibilityObserver({}); }
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 

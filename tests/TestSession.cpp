@@ -2,42 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "Application.h"
-#include "DAltitude.h"
-#include "DAzimuth.h"
-#include "DCalibrate.h"
-#include "DMain.h"
 #include "Dialogs.h"
-#include "Printers.h"
+#include "HeadlessSession.h"
+#include "Printer.h"
 #include "ProgramWindows.h"
+#include "SystemPrinting.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
-std::unique_ptr<TPlatformSession>& Session() {
-  static std::unique_ptr<TPlatformSession> session;
-  return session;
+std::unique_ptr<TSystemPrinting>& SystemPrinting() {
+  static std::unique_ptr<TSystemPrinting> printing;
+  return printing;
 }
 
-TPlatformSession& Platform() {
-  // One Qt application for the whole test program, as for the real one.
-  static int argc = 1;
-  static char name[] = "korvane-tests";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!Session()) {
-    Session() = std::make_unique<TPlatformSession>(argc, argv);
+// The platform for the whole test program, as for the real one, with the system's printers
+// (jobs go to the tests' own targets unless a test sends them there).
+void StartTestPlatform() {
+  if (SystemPrinting() == nullptr) {
+    ProcessSession("korvane-tests");
+    SystemPrinting() = std::make_unique<TSystemPrinting>();
   }
-  return *Session();
 }
 
-// Ends the platform after the last test, as the program ends it on leaving main: Qt's caches
-// made during the tests are still there to be cleaned up then, not yet torn down at exit.
+// Ends the platform after the last test, before main returns, as the program ends it on
+// leaving main: Qt must not outlive main, and its caches made during the tests are still there
+// to be cleaned up then.
 class PlatformEnding : public ::testing::Environment {
  public:
-  void TearDown() override { Session().reset(); }
+  void TearDown() override {
+    SystemPrinting().reset();
+    EndProcessSession();
+  }
 };
 
 [[maybe_unused]] ::testing::Environment* const kPlatformEnding =
@@ -46,11 +45,11 @@ class PlatformEnding : public ::testing::Environment {
 }  // namespace
 
 void TestSession::StartPlatform() {
-  Platform();
+  StartTestPlatform();
 }
 
 TestSession::TestSession() {
-  Platform();
+  StartTestPlatform();
   CreateProgramWindows();
   Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
   Printer()->SetTarget(&recording_);
@@ -58,7 +57,7 @@ TestSession::TestSession() {
 }
 
 TestSession::~TestSession() {
-  SetPrintDialogScript({});
+  testing_hooks::SetPrintDialogScript({});
   Printer()->Abort();
   Printer()->SetTarget(nullptr);
   Application->SetErrorSink({});
@@ -66,7 +65,7 @@ TestSession::~TestSession() {
 }
 
 void TestSession::AnswerDialog(int copies, bool collate) {
-  SetPrintDialogScript([this, copies, collate](int& c, bool& k) {
+  testing_hooks::SetPrintDialogScript([this, copies, collate](int& c, bool& k) {
     ++dialogRuns_;
     c = copies;
     k = collate;
@@ -75,7 +74,7 @@ void TestSession::AnswerDialog(int copies, bool collate) {
 }
 
 void TestSession::CancelDialog() {
-  SetPrintDialogScript([this](int&, bool&) {
+  testing_hooks::SetPrintDialogScript([this](int&, bool&) {
     ++dialogRuns_;
     return false;
   });

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "GdiFonts.h"
+#include "FontHandles.h"
 
 namespace {
 

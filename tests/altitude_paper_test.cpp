@@ -12,8 +12,9 @@
 
 #include "AltitudeGeometry.h"
 #include "DAltitude.h"
+#include "ForwardingSurface.h"
 #include "ImageTarget.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
 
 namespace {
@@ -29,22 +30,10 @@ class WithoutTextTarget : public TPrintTarget {
   }
 
  private:
-  class Surface : public TSurface {
+  class Surface : public TForwardingSurface {
    public:
-    explicit Surface(std::unique_ptr<TSurface> inner) : inner_(std::move(inner)) {}
-    void NewPage() override { inner_->NewPage(); }
-    void Rectangle(int x1, int y1, int x2, int y2, int pen) override {
-      inner_->Rectangle(x1, y1, x2, y2, pen);
-    }
-    void Line(int x1, int y1, int x2, int y2, int pen) override {
-      inner_->Line(x1, y1, x2, y2, pen);
-    }
+    using TForwardingSurface::TForwardingSurface;
     void Text(int, int, const std::string&, const TTextStyle&) override {}
-    void Finish() override { inner_->Finish(); }
-    void Abandon() noexcept override { inner_->Abandon(); }
-
-   private:
-    std::unique_ptr<TSurface> inner_;
   };
 
   TPrintTarget& inner_;

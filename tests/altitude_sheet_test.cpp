@@ -9,9 +9,11 @@
 
 #include "Application.h"
 #include "DAltitude.h"
+#include "ForwardingSurface.h"
 #include "PageAssertions.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -306,26 +308,16 @@ TEST(AltitudeSheet, SettingsDecideTheDots) {
 }
 
 // Passes a job on to the recording and tells after each line has reached it.
-class ObservedSurface : public TSurface {
+class ObservedSurface : public TForwardingSurface {
  public:
   ObservedSurface(std::unique_ptr<TSurface> inner, std::function<void(int)> onLine)
-      : inner_(std::move(inner)), onLine_(std::move(onLine)) {}
-  void NewPage() override { inner_->NewPage(); }
-  void Rectangle(int x1, int y1, int x2, int y2, int pen) override {
-    inner_->Rectangle(x1, y1, x2, y2, pen);
-  }
+      : TForwardingSurface(std::move(inner)), onLine_(std::move(onLine)) {}
   void Line(int x1, int y1, int x2, int y2, int pen) override {
-    inner_->Line(x1, y1, x2, y2, pen);
+    TForwardingSurface::Line(x1, y1, x2, y2, pen);
     onLine_(lines_++);
   }
-  void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
-    inner_->Text(x, y, text, style);
-  }
-  void Finish() override { inner_->Finish(); }
-  void Abandon() noexcept override { inner_->Abandon(); }
 
  private:
-  std::unique_ptr<TSurface> inner_;
   std::function<void(int)> onLine_;
   int lines_ = 0;
 };
@@ -405,7 +397,7 @@ TEST(AltitudeSheet, ChoiceChangedWhileDrawingAppliesFromTheNextGraduation) {
     // The click waits in the message queue, as a user's would, until the sheet lets it in.
     ObservedTarget target(session.Recording(), [&c](int line) {
       if (line == c.changedAfter) {
-        Application->QueueCall([&c] { (frmAltitude->*c.clicked)->SetChecked(true); });
+        testing_hooks::QueueCall([&c] { (frmAltitude->*c.clicked)->SetChecked(true); });
       }
     });
     Printer()->SetTarget(&target);
@@ -433,7 +425,7 @@ TEST(AltitudeSheet, SizesAndResolutionsAreTakenOnceAtTheStart) {
   TestSession session;
   ObservedTarget target(session.Recording(), [](int line) {
     if (line == 45) {
-      Application->QueueCall([] {
+      testing_hooks::QueueCall([] {
         frmAltitude->hsbDotsPerInchHor->SetPosition(32000);
         frmAltitude->vsbDotsPerInchVer->SetPosition(2000);
         frmAltitude->hsbWidth->SetPosition(400);

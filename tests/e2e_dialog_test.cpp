@@ -18,6 +18,7 @@
 #include "Dialogs.h"
 #include "PdfKit.h"
 #include "RealPrinting.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ struct DialogCase {
 };
 
 TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
-  SetPrintDialogScript({});
+  testing_hooks::SetPrintDialogScript({});
   const DialogCase cases[] = {
       {"calibration, as offered at first", TSheet::Calibration, 1, true, 1, true, 1, 1},
       {"altitude, 2 copies", TSheet::Altitude, 2, true, 1, true, 2, 1},
@@ -203,7 +204,7 @@ void ExpectNothingThatBreaksTrueSize(QDialog& properties) {
 // Two commands in one run, each on a printer chosen in the dialog: each sheet is drawn on its
 // own printer's dots from its own printable corner.
 TEST_F(RealPrinting, EachCommandFollowsThePrinterChosenInTheDialog) {
-  SetPrintDialogScript({});
+  testing_hooks::SetPrintDialogScript({});
   const struct {
     const char* queue;
     int dotsPerInch;
@@ -248,7 +249,7 @@ struct PropertiesCase {
 // Each choice that the dialog and the printer's Properties offer does what it says: it reaches
 // the printing system, and the sheet stays true to size from the printable corner.
 TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
-  SetPrintDialogScript({});
+  testing_hooks::SetPrintDialogScript({});
   const std::string multi = PrivateCups::kMultiQueue;
   const std::string draft = multi + "/draft";
   const std::string duplex = std::string(PrivateCups::k600Queue) + "/duplex";
@@ -329,7 +330,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
 
 // "Reverse" in the dialog: the protractor's sheets come last first, an uncollated run likewise.
 TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
-  SetPrintDialogScript({});
+  testing_hooks::SetPrintDialogScript({});
   constexpr int kDotsPerInch = 20;  // enough to tell the four sheets apart
   auto print = [&](bool reverse, int copies, bool collate) {
     ForgetEarlierJobs();

@@ -18,7 +18,7 @@
 #include "Application.h"
 #include "DCalibrate.h"
 #include "ExporterRuns.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
 
@@ -138,7 +138,5 @@ int main(int argc, char** argv) {
     result = RUN_ALL_TESTS();
     g_server = nullptr;
   }
-  std::fflush(nullptr);
-  // As the dialog tests: Qt's static application must not outlive main.
-  std::_Exit(result);
+  return result;
 }

@@ -21,14 +21,16 @@
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
 #include "CupsTarget.h"
+#include "CupsTestingHooks.h"
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "RecordingSurface.h"
 #include "ReversedPagesSurface.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
+#include "UiTestingHooks.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +73,7 @@ void Confirm(QPrintDialog& dialog, int copies, bool collate) {
 class RealDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetPrintDialogScript({});
+    testing_hooks::SetPrintDialogScript({});
     char pattern[] = "/tmp/korvane-dialog-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
@@ -199,10 +201,11 @@ TEST(ReversedPages, PagesComeLastFirstAndAnAbandonedJobDrawsNothing) {
 
 // The printing system's answer about "Office": 600 dpi, the page corner printable.
 void AnswerForOffice(std::vector<std::string>* asked) {
-  SetDestinationAsker([asked](const std::string& queue, const std::string&, const TPaper&) {
-    asked->push_back(queue);
-    return TDestinationPage{600, {}};
-  });
+  testing_hooks::SetDestinationAsker(
+      [asked](const std::string& queue, const std::string&, const TDestinationPaper&) {
+        asked->push_back(queue);
+        return TDestinationPage{600, {}};
+      });
 }
 
 // With no CUPS scheduler at hand, the queue "Office" is named and its jobs are recorded
@@ -214,15 +217,15 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   AnswerForOffice(&asked);
   std::vector<TCupsRequest> requests;
   std::vector<std::string> documents;
-  SetCupsSender([&](const TCupsRequest& request) {
+  testing_hooks::SetCupsSender([&](const TCupsRequest& request) {
     requests.push_back(request);
     documents.push_back(Contents(request.File));
   });
   Shown shown;
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
-  SetCupsSender({});
-  SetDestinationAsker({});
+  testing_hooks::SetCupsSender({});
+  testing_hooks::SetDestinationAsker({});
 
   EXPECT_EQ(asked, std::vector<std::string>(3, "Office")) << "each job asks about its printer";
   ASSERT_EQ(requests.size(), 3u);
@@ -248,15 +251,15 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   std::vector<std::string> asked;
   AnswerForOffice(&asked);
   std::vector<std::string> files;
-  SetCupsSender([&](const TCupsRequest& request) {
+  testing_hooks::SetCupsSender([&](const TCupsRequest& request) {
     files.push_back(request.File);
     throw EPrinterError("The printer \"Office\" did not take the print job: it is stopped.");
   });
   Shown shown;
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
-  SetCupsSender({});
-  SetDestinationAsker({});
+  testing_hooks::SetCupsSender({});
+  testing_hooks::SetDestinationAsker({});
 
   ASSERT_EQ(files.size(), 1u) << "the command went on after the refusal";
   EXPECT_FALSE(fs::exists(files.front()));
@@ -266,13 +269,3 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
 }
 
 }  // namespace
-
-// The tests' Qt application is a static object. Once a window has been shown (the dialog is one),
-// Qt crashes when that object is destroyed after main has returned, so this program ends as soon
-// as the tests have reported.
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::fflush(nullptr);
-  std::_Exit(result);
-}

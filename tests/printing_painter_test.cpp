@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ImageTarget.h"
-#include "PrinterFonts.h"
+#include "PainterFont.h"
 #include "TestSession.h"
 
 namespace {

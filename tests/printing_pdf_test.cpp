@@ -19,10 +19,11 @@
 #include "Application.h"
 #include "DCalibrate.h"
 #include "DMain.h"
+#include "ForwardingSurface.h"
 #include "PdfFileTarget.h"
 #include "PdfKit.h"
 #include "PrintCommand.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "SystemPrinter.h"
 #include "TestSession.h"
 
@@ -222,26 +223,18 @@ class FailingTarget : public TPrintTarget {
   }
 
  private:
-  class Surface : public TSurface {
+  class Surface : public TForwardingSurface {
    public:
     Surface(std::unique_ptr<TSurface> real, Operation failing)
-        : real_(std::move(real)), failing_(failing) {}
+        : TForwardingSurface(std::move(real)), failing_(failing) {}
     void NewPage() override {
       Fail(kNewPage);
-      real_->NewPage();
-    }
-    void Rectangle(int x1, int y1, int x2, int y2, int pen) override {
-      real_->Rectangle(x1, y1, x2, y2, pen);
-    }
-    void Line(int x1, int y1, int x2, int y2, int pen) override {
-      real_->Line(x1, y1, x2, y2, pen);
+      TForwardingSurface::NewPage();
     }
     void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
-      real_->Text(x, y, text, style);
+      TForwardingSurface::Text(x, y, text, style);
       Fail(kText);
     }
-    void Finish() override { real_->Finish(); }
-    void Abandon() noexcept override { real_->Abandon(); }
 
    private:
     void Fail(Operation operation) {
@@ -389,12 +382,3 @@ TEST_F(PdfPrinting, TheChosenFileFollowsLinksKeepsItsModeAndReplacesOnlyFiles) {
 }
 
 }  // namespace
-// The tests' Qt application is a static object. Once a window has been shown (Application->Run
-// shows the main window), Qt crashes when that object is destroyed after main has returned, so
-// this program ends as soon as the tests have reported.
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  std::fflush(nullptr);
-  std::_Exit(result);
-}

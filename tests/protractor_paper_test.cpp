@@ -8,7 +8,7 @@
 
 #include "DAzimuth.h"
 #include "ImageTarget.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
 
 namespace {

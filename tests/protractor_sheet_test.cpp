@@ -9,8 +9,9 @@
 
 #include "BuildSettings.h"
 #include "DAzimuth.h"
+#include "ForwardingSurface.h"
 #include "PageAssertions.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "TestSession.h"
 
 namespace {
@@ -334,28 +335,18 @@ class InterruptingTarget : public TPrintTarget {
   }
 
  private:
-  class Surface : public TSurface {
+  class Surface : public TForwardingSurface {
    public:
     Surface(std::unique_ptr<TSurface> inner, InterruptingTarget& target)
-        : inner_(std::move(inner)), target_(target) {}
-    void NewPage() override { inner_->NewPage(); }
-    void Rectangle(int x1, int y1, int x2, int y2, int penWidth) override {
-      inner_->Rectangle(x1, y1, x2, y2, penWidth);
-    }
+        : TForwardingSurface(std::move(inner)), target_(target) {}
     void Line(int x1, int y1, int x2, int y2, int penWidth) override {
-      inner_->Line(x1, y1, x2, y2, penWidth);
+      TForwardingSurface::Line(x1, y1, x2, y2, penWidth);
       if (++target_.lines_ == target_.linesBefore_) {
         target_.action_();
       }
     }
-    void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
-      inner_->Text(x, y, text, style);
-    }
-    void Finish() override { inner_->Finish(); }
-    void Abandon() noexcept override { inner_->Abandon(); }
 
    private:
-    std::unique_ptr<TSurface> inner_;
     InterruptingTarget& target_;
   };
 

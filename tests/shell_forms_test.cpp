@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "Forms.h"
 #include "TestSession.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST(Form, VisibilityObserverSeesEveryRealShowAndHideInOrder) {
   TForm first("frmFirst");
   TForm second("frmSecond");
   std::vector<std::string> seen;
-  TForm::SetVisibilityObserver([&seen](TForm* form, bool visible) {
+  testing_hooks::SetVisibilityObserver([&seen](TForm* form, bool visible) {
     seen.push_back((visible ? "show " : "hide ") + form->Name());
   });
   first.SetVisible(true);
@@ -104,7 +105,7 @@ TEST(Form, VisibilityObserverSeesEveryRealShowAndHideInOrder) {
   second.SetVisible(true);
   second.SetVisible(false);
   second.SetVisible(false);
-  TForm::SetVisibilityObserver({});
+  testing_hooks::SetVisibilityObserver({});
   EXPECT_EQ(seen, (std::vector<std::string>{"show frmFirst", "hide frmFirst", "show frmSecond",
                                             "hide frmSecond"}));
 }
@@ -130,7 +131,7 @@ class RunningApplication : public ::testing::Test {
       QCoreApplication::exit(99);
     });
     guard.start(5000);
-    Application->QueueCall(std::move(steps));
+    testing_hooks::QueueCall(std::move(steps));
     Application->Run();
     return !timedOut;
   }
@@ -166,7 +167,7 @@ TEST_F(RunningApplication, ClosingAnotherWindowRunsItsOnCloseAndTheLoopGoesOn) {
     first_->SetVisible(false);
     second_->SetVisible(true);
     second_->Widget()->windowHandle()->close();
-    Application->QueueCall([&] {
+    testing_hooks::QueueCall([&] {
       steps.push_back(Application->Terminated() ? "ended" : "still running");
       steps.push_back(second_->Widget()->isVisible() ? "still shown" : "hidden");
       Application->Terminate();
@@ -182,7 +183,7 @@ TEST_F(RunningApplication, ClosingAnotherWindowWithoutOnCloseOnlyHidesIt) {
   ASSERT_TRUE(RunWith([&] {
     second_->SetVisible(true);
     second_->Widget()->windowHandle()->close();
-    Application->QueueCall([&] {
+    testing_hooks::QueueCall([&] {
       terminated = Application->Terminated();
       shown = second_->Visible();
       Application->Terminate();

@@ -23,10 +23,12 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "PrintCommandScope.h"
 #include "ScrollBarParts.h"
 #include "ShellWindows.h"
 #include "TenthsToText.h"
 #include "TestSession.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
@@ -428,7 +430,7 @@ TEST(RandomEvents, EveryRuleHoldsAfterEveryAction) {
   RandomUser user(seed);
   std::deque<std::string> recent;
   std::string twoShown;
-  TForm::SetVisibilityObserver([&twoShown](TForm* form, bool visible) {
+  testing_hooks::SetVisibilityObserver([&twoShown](TForm* form, bool visible) {
     int shown = 0;
     for (TForm* window : FourWindows()) {
       shown += window->Visible() ? 1 : 0;
@@ -471,7 +473,7 @@ TEST(RandomEvents, EveryRuleHoldsAfterEveryAction) {
   }
   jobsWhole += jobs.whole;
   run.reset();
-  TForm::SetVisibilityObserver({});
+  testing_hooks::SetVisibilityObserver({});
   // The actions reached what they are meant to try.
   EXPECT_GT(runs, 1) << "the program was never left, so never restarted";
   EXPECT_GT(jobsWhole, 0) << "nothing was printed";

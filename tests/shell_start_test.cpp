@@ -10,13 +10,14 @@
 #include "Application.h"
 #include "ShellWindows.h"
 #include "TestSession.h"
+#include "UiTestingHooks.h"
 
 namespace {
 
 // Runs the program's message loop with steps queued in it, as the user would act once the
 // menu is up; the steps must end the program.
 void RunWith(std::function<void()> steps) {
-  Application->QueueCall(std::move(steps));
+  testing_hooks::QueueCall(std::move(steps));
   Application->Run();
 }
 
@@ -136,10 +137,10 @@ TEST(MainMenu, ExitFromAToolWindowsRoundTripStillEndsWithZero) {
   std::vector<std::string> seen;
   RunWith([&seen] {
     frmMain->btnAzimuth->Click();
-    Application->QueueCall([&seen] {
+    testing_hooks::QueueCall([&seen] {
       seen.push_back(frmAzimuth->Visible() ? "azimuth shown" : "azimuth hidden");
       frmAzimuth->btnMainMenu->Click();
-      Application->QueueCall([&seen] {
+      testing_hooks::QueueCall([&seen] {
         seen.push_back(frmMain->Visible() ? "menu shown" : "menu hidden");
         frmMain->btnExit->Click();
       });

@@ -1,8 +1,19 @@
 #pragma once
 // The program's four windows, for the program, the exporter and the tests alike.
 
+#include "Application.h"
+#include "DMain.h"
+
 // Application.Initialize, then the four windows in the program's order; the first, frmMain,
 // becomes the main window.
 void CreateProgramWindows();
-// Destroys the four windows and clears their instance variables.
+// Application.Initialize, then the main menu and one tool window: all that the tool window's
+// print command needs, for a run that prints one sheet and shows no window (the exporter).
+template <class TToolWindow>
+void CreatePrintingWindows(TToolWindow*& tool) {
+  Application->Initialize();
+  Application->CreateForm(frmMain);
+  Application->CreateForm(tool);
+}
+// Destroys the windows made and clears the four instance variables.
 void DestroyProgramWindows();

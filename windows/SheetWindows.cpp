@@ -3,6 +3,7 @@
 #include "DAltitude.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
+#include "ProgramWindows.h"
 
 const char* SheetName(TSheet sheet) {
   switch (sheet) {
@@ -26,6 +27,20 @@ TSheetWindow SheetWindow(TSheet sheet) {
       return {frmAzimuth, frmAzimuth, frmAzimuth->btnPrint};
   }
   return {};
+}
+
+void CreateSheetWindows(TSheet sheet) {
+  switch (sheet) {
+    case TSheet::Calibration:
+      CreatePrintingWindows(frmCalibrate);
+      break;
+    case TSheet::Altitude:
+      CreatePrintingWindows(frmAltitude);
+      break;
+    case TSheet::Protractor:
+      CreatePrintingWindows(frmAzimuth);
+      break;
+  }
 }
 
 void PrintOneJob(TSheet sheet) {

@@ -21,5 +21,8 @@ struct TSheetWindow {
 // "calibration", "altitude", "protractor": the sheet's name on the exporter's command line.
 const char* SheetName(TSheet sheet);
 TSheetWindow SheetWindow(TSheet sheet);
+// Makes the main menu and the sheet's window alone, all that the sheet's print command needs,
+// for a run that prints one sheet and shows no window (the exporter).
+void CreateSheetWindows(TSheet sheet);
 // Draws one job of the sheet, as its print command does for one copy.
 void PrintOneJob(TSheet sheet);

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "CupsDestination.h"
-#include "Printers.h"
+#include "Printer.h"
 #include "SystemPrinter.h"
 
 const char* JobTitle(TSheet sheet) {
@@ -52,7 +52,8 @@ void RealPrinting::UseQueue(const std::string& queue) {
 int RealPrinting::DeviceResolution() {
   // The dot of the queue as the program asks the printing system for it before each job.
   const QString queue = TSystemPrinter::Instance()->Device().printerName();
-  return DestinationPage(queue.toStdString(), "", TPaper{"A4", 21000, 29700}).DotsPerInch;
+  return DestinationPage(queue.toStdString(), "", TDestinationPaper{"A4", 21000, 29700})
+      .DotsPerInch;
 }
 
 void RealPrinting::SetResolution(TSheet sheet, int horizontalTenths, int verticalTenths) {

@@ -1,0 +1,62 @@
+#pragma once
+// Files written under temporary names beside where they go and put in place only when all of
+// them are complete, so that a failure or a signal leaves every file that was there as it was.
+// Names are taken as the bytes given. A symbolic link is followed, as shell redirection does, and
+// the file it names is replaced; a replaced file keeps its mode and, where allowed, its owner; a
+// new one follows the umask. Temporary names are short, so that every legal name works.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QuotedFileName.h"
+#include "SignalCleanup.h"
+
+// Where a destination name leads, looked at before anything is written.
+struct TDestination {
+  std::string Name;    // as given
+  std::string Target;  // after symbolic links
+  bool Exists = false;
+  unsigned Mode = 0;  // permission bits of the existing file
+  unsigned Owner = 0;
+  unsigned Group = 0;
+};
+
+// Follows name's links and fills destination; returns "" when it can be written, otherwise
+// why not, in words that follow the quoted name: "is a folder; name a file in it".
+std::string CheckDestination(const std::string& name, TDestination& destination);
+
+class TStagedFile {
+ public:
+  // Creates the temporary file beside the destination's target; raises EPrinterError.
+  explicit TStagedFile(TDestination destination);
+  // Removes the temporary file unless it was put in place.
+  ~TStagedFile();
+  TStagedFile(const TStagedFile&) = delete;
+  TStagedFile& operator=(const TStagedFile&) = delete;
+
+  const std::string& Name() const { return destination_.Name; }
+  // Open for writing until Finish.
+  int Descriptor() const { return descriptor_; }
+  // Appends bytes; raises EPrinterError with the system's reason.
+  void Write(const void* bytes, std::size_t size);
+  // Appends the whole content of a finished file.
+  void CopyFrom(const TStagedFile& other);
+  // Makes the content durable and closes it; raises EPrinterError.
+  void Finish();
+  // Raises EPrinterError that names the file and the system's reason for errno.
+  [[noreturn]] void Fail(int error) const;
+
+ private:
+  friend void PlaceAll(const std::vector<TStagedFile*>& files);
+  TDestination destination_;
+  std::string temporary_;
+  int descriptor_ = -1;
+  bool placed_ = false;
+  std::unique_ptr<TRemovedOnSignal> cleanup_;
+};
+
+// Renames every finished file into place, in order, with signals held until all are. If one
+// cannot be, the files already placed are put back as they were (through a second hard link
+// made beforehand, where the file system has them) and EPrinterError is raised.
+void PlaceAll(const std::vector<TStagedFile*>& files);

@@ -1,0 +1,193 @@
+#include "PainterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "PainterFont.h"
+
+namespace {
+
+// A pen narrower than a dot still draws one dot.
+int PenDots(int penWidth) {
+  return std::max(1, penWidth);
+}
+
+}  // namespace
+
+bool TPainterSurface::BeginPainting(QPaintDevice& device) {
+  if (!painter_.begin(&device)) {
+    return false;
+  }
+  // Aliased, so that every dot is either ink or paper.
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  ClipToDevice();
+  return true;
+}
+
+bool TPainterSurface::EndPainting() {
+  FlushShapes();
+  return !painter_.isActive() || painter_.end();
+}
+
+void TPainterSurface::FlushShapes() {
+  if (!painter_.isActive()) {
+    blackRects_.clear();
+    bands_ = QPainterPath();
+    bands_.setFillRule(Qt::WindingFill);
+    strokes_.clear();
+    return;
+  }
+  if (!blackRects_.empty()) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Qt::black);
+    // One fill each: a rasteriser may place the edges of a lone rectangle differently from
+    // those of a shape made of several.
+    for (const QRect& rect : blackRects_) {
+      painter_.drawRect(rect);
+    }
+    blackRects_.clear();
+  }
+  if (!bands_.isEmpty()) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Qt::black);
+    painter_.drawPath(bands_);
+    bands_ = QPainterPath();
+    bands_.setFillRule(Qt::WindingFill);
+  }
+  for (const auto& [width, lines] : strokes_) {
+    // Flat ends on the pen's centre line: the stroke covers the same band as the filled shape.
+    painter_.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+  }
+  if (!strokes_.empty()) {
+    painter_.setPen(Qt::NoPen);  // else every later change of state would name the pen again
+  }
+  strokes_.clear();
+}
+
+void TPainterSurface::FillBlack(const QRect& rect) {
+  if (vector_) {
+    blackRects_.push_back(rect);
+  } else {
+    painter_.fillRect(rect, Qt::black);
+  }
+}
+
+void TPainterSurface::FillWhite(const QRect& rect) {
+  FlushShapes();  // paper over what came before
+  painter_.fillRect(rect, Qt::white);
+}
+
+void TPainterSurface::ClipToDevice() {
+  FlushShapes();  // the waiting shapes belong to the clip they were drawn under
+  QPaintDevice* device = painter_.device();
+  if (device != nullptr) {
+    painter_.setClipRect(QRect(0, 0, device->width(), device->height()));
+  }
+}
+
+void TPainterSurface::Rectangle(int x1, int y1, int x2, int y2, int penWidth) {
+  if (x2 < x1) {
+    std::swap(x1, x2);
+  }
+  if (y2 < y1) {
+    std::swap(y1, y2);
+  }
+  const int width = x2 - x1;
+  const int height = y2 - y1;
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const int pen = PenDots(penWidth);
+  if (2 * pen >= width || 2 * pen >= height) {
+    FillBlack(QRect(x1, y1, width, height));
+    return;
+  }
+  FillWhite(QRect(x1 + pen, y1 + pen, width - 2 * pen, height - 2 * pen));
+  FillBlack(QRect(x1, y1, width, pen));
+  FillBlack(QRect(x1, y2 - pen, width, pen));
+  FillBlack(QRect(x1, y1 + pen, pen, height - 2 * pen));
+  FillBlack(QRect(x2 - pen, y1 + pen, pen, height - 2 * pen));
+}
+
+void TPainterSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
+  const int pen = PenDots(penWidth);
+  // Across the line the pen covers pen dots centred on it; an even pen has its extra dot
+  // before the line.
+  const int before = pen / 2;
+  if (y1 == y2 && x1 != x2) {
+    const int left = x1 < x2 ? x1 : x2 + 1;
+    FillBlack(QRect(left, y1 - before, std::abs(x2 - x1), pen));
+    return;
+  }
+  if (x1 == x2 && y1 != y2) {
+    const int top = y1 < y2 ? y1 : y2 + 1;
+    FillBlack(QRect(x1 - before, top, pen, std::abs(y2 - y1)));
+    return;
+  }
+  if (x1 == x2) {
+    return;  // no length, no dots
+  }
+  // Any other angle: the band of the pen along the line between the dots' centres, moved back
+  // half a dot so that the first dot is in and the end dot out.
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  const double length = std::hypot(dx, dy);
+  const double ux = dx / length;
+  const double uy = dy / length;
+  const QPointF start(x1 + 0.5 - 0.5 * ux, y1 + 0.5 - 0.5 * uy);
+  const QPointF end(x2 + 0.5 - 0.5 * ux, y2 + 0.5 - 0.5 * uy);
+  // A rasteriser may draw a stroke a dot wide with its own thin-line rule rather than as the
+  // band: such lines stay filled shapes.
+  if (vector_ && pen > 1) {
+    strokes_[pen].emplace_back(start, end);
+    return;
+  }
+  const double half = pen / 2.0;
+  const QPointF normal(-uy * half, ux * half);
+  const QPolygonF band({start + normal, end + normal, end - normal, start - normal});
+  if (vector_) {
+    bands_.addPolygon(band);
+    bands_.closeSubpath();
+    return;
+  }
+  painter_.save();
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(Qt::black);
+  painter_.drawPolygon(band);
+  painter_.restore();
+}
+
+void TPainterSurface::Text(int x, int y, const std::string& text, const TTextStyle& style) {
+  if (text.empty()) {
+    return;
+  }
+  QPaintDevice* device = painter_.device();
+  if (device == nullptr) {
+    return;
+  }
+  FlushShapes();  // an opaque text box papers over what came before
+  const QFont font = PrinterFont(style, *device);
+  const QFontMetricsF metrics(font, device);
+  const QString string = QString::fromStdString(text);
+  painter_.save();
+  // The text's own frame: origin at the top-left corner of the first cell, turned
+  // anticlockwise on the page (Qt turns clockwise, y being downwards).
+  painter_.translate(x, y);
+  painter_.rotate(-style.Escapement / 10.0);
+  if (!style.Transparent) {
+    painter_.fillRect(
+        QRectF(0, 0, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent()),
+        Qt::white);
+  }
+  painter_.setFont(font);
+  painter_.setPen(Qt::black);
+  painter_.drawText(QPointF(0, metrics.ascent()), string);
+  painter_.restore();
+}

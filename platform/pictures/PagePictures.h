@@ -1,0 +1,29 @@
+#pragma once
+// Pages drawn from the page's corner on a dot grid and written as files: a black-and-white PNG
+// picture or an SVG drawing at the paper's physical size. Each page is drawn through the same
+// painter code as paper; a PNG page is drawn in bands, so that its memory stays a few megabytes
+// at any resolution. Left out: grey levels and colour (the sheets are ink on white paper).
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "Paper.h"
+#include "Surface.h"
+
+// Draws the whole page onto a surface that is on it; may be called more than once.
+using TPageDrawing = std::function<void(TSurface&)>;
+// Takes the file's bytes, a piece at a time; raises EPrinterError when they cannot be written.
+using TByteSink = std::function<void(const void* bytes, std::size_t size)>;
+
+// The paper's size in dots of the grid, as the pictures have it.
+int PaperWidthDots(int dotsPerInch, TPaper paper);
+int PaperHeightDots(int dotsPerInch, TPaper paper);
+
+// A 1-bit PNG: ink where the drawing is darker than mid grey, the grid's resolution recorded.
+// Raises EPrinterError if the page cannot be drawn; the sink's errors pass through.
+void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write);
+
+// An SVG document whose width and height are the paper's (mm for A4, inches for Letter) and
+// whose view box is the page in dots of the grid. Raises EPrinterError if it cannot be drawn.
+std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw);

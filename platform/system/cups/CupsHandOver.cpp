@@ -1,0 +1,173 @@
+#include "CupsHandOver.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "CupsDestination.h"
+#include "CupsTestingHooks.h"
+#include "PrinterError.h"
+
+namespace {
+
+testing_hooks::TCupsSender& Sender() {
+  static testing_hooks::TCupsSender sender;
+  return sender;
+}
+
+EPrinterError Refused(const std::string& queue, const std::string& title, const std::string& why) {
+  return EPrinterError("The printer \"" + queue + "\" did not take the print job \"" + title +
+                       "\": " + why + ".");
+}
+
+std::string LastError() {
+  return CupsFailureReason();
+}
+
+// One connection to the scheduler for the whole hand-over.
+class Connection {
+ public:
+  Connection()
+      : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                           kTimeoutMilliseconds, nullptr)) {}
+  ~Connection() { httpClose(http_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  http_t* Http() const { return http_; }
+
+ private:
+  static constexpr int kTimeoutMilliseconds = 30000;
+  http_t* http_;
+};
+
+// A stopped queue would keep the job without printing it, which would look like success:
+// returns why the queue is stopped, or nothing when it prints (or is not known here).
+std::string StoppedReason(http_t* http, const std::string& queue) {
+  cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
+  if (dest == nullptr) {
+    return {};
+  }
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  const char* reasons = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
+  std::string reason;
+  if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
+    reason = "the printer is stopped";
+    if (reasons != nullptr && *reasons != '\0' && std::strcmp(reasons, "none") != 0) {
+      reason += std::string(" (") + reasons + ")";
+    }
+  }
+  cupsFreeDests(1, dest);
+  return reason;
+}
+
+// What the destination reports of itself rather than what a user saved for it.
+bool DescribesTheDestination(const std::string& name) {
+  return name.rfind("printer-", 0) == 0 || name.rfind("marker-", 0) == 0 || name == "device-uri";
+}
+
+// The job's options, then the options saved for the queue or its instance (lpoptions) that the
+// job does not set and that hold a true-size sheet.
+std::vector<TCupsOption> WithSavedOptions(http_t* http, const TCupsRequest& request) {
+  std::vector<TCupsOption> options = request.Options;
+  const std::size_t slash = request.Queue.find('/');
+  const std::string queue = request.Queue.substr(0, slash);
+  const std::string instance = slash == std::string::npos ? "" : request.Queue.substr(slash + 1);
+  cups_dest_t* dest =
+      cupsGetNamedDest(http, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
+  if (dest == nullptr) {
+    return options;
+  }
+  for (int i = 0; i < dest->num_options; ++i) {
+    const std::string name = dest->options[i].name;
+    const bool set = std::any_of(options.begin(), options.end(),
+                                 [&](const TCupsOption& option) { return option.Name == name; });
+    if (!set && !DescribesTheDestination(name) && !ReservedCupsOption(name)) {
+      options.push_back({name, dest->options[i].value});
+    }
+  }
+  cupsFreeDests(1, dest);
+  return options;
+}
+
+// Streams the file into the job's document; returns the reason of a failure, or nothing.
+std::string WriteDocument(http_t* http, const std::string& queue, int job,
+                          const TCupsRequest& request) {
+  std::ifstream file(request.File, std::ios::binary);
+  if (!file) {
+    return "the PDF of the job could not be read";
+  }
+  if (cupsStartDocument(http, queue.c_str(), job, request.Title.c_str(), CUPS_FORMAT_PDF, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    return LastError();
+  }
+  char buffer[64 * 1024];
+  while (file) {
+    file.read(buffer, sizeof(buffer));
+    const std::streamsize length = file.gcount();
+    if (length > 0 &&
+        cupsWriteRequestData(http, buffer, static_cast<size_t>(length)) != HTTP_STATUS_CONTINUE) {
+      const std::string reason = LastError();
+      cupsFinishDocument(http, queue.c_str());
+      return reason;
+    }
+  }
+  if (file.bad()) {
+    cupsFinishDocument(http, queue.c_str());
+    return "the PDF of the job could not be read";
+  }
+  if (cupsFinishDocument(http, queue.c_str()) != IPP_STATUS_OK) {
+    return LastError();
+  }
+  return {};
+}
+
+void SendWithLibcups(const TCupsRequest& request) {
+  const Connection connection;
+  if (connection.Http() == nullptr) {
+    throw Refused(request.Queue, request.Title,
+                  "the printing system (CUPS) is not running or cannot be reached");
+  }
+  // CUPS takes jobs for the queue itself; an instance only names saved options, which go
+  // with the job as lp would send them.
+  const std::string queue = request.Queue.substr(0, request.Queue.find('/'));
+  const std::vector<TCupsOption> options = WithSavedOptions(connection.Http(), request);
+  const std::string stopped = StoppedReason(connection.Http(), queue);
+  if (!stopped.empty()) {
+    throw Refused(request.Queue, request.Title, stopped);
+  }
+  cups_option_t* cupsOptions = nullptr;
+  int count = 0;
+  for (const TCupsOption& option : options) {
+    count = cupsAddOption(option.Name.c_str(), option.Value.c_str(), count, &cupsOptions);
+  }
+  const int job =
+      cupsCreateJob(connection.Http(), queue.c_str(), request.Title.c_str(), count, cupsOptions);
+  cupsFreeOptions(count, cupsOptions);
+  if (job == 0) {
+    throw Refused(request.Queue, request.Title, LastError());
+  }
+  const std::string failure = WriteDocument(connection.Http(), queue, job, request);
+  if (!failure.empty()) {
+    cupsCancelJob2(connection.Http(), queue.c_str(), job, 0);
+    throw Refused(request.Queue, request.Title, failure);
+  }
+}
+
+}  // namespace
+
+void SendToCups(const TCupsRequest& request) {
+  if (Sender()) {
+    Sender()(request);
+    return;
+  }
+  SendWithLibcups(request);
+}
+
+void testing_hooks::SetCupsSender(TCupsSender sender) {
+  Sender() = std::move(sender);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Top-level windows.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(std::string name);
+  ~TForm() override;
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // A set of TBorderIcon flags. Without biSystemMenu the title bar has no close box.
+  void SetBorderIcons(unsigned icons);
+  unsigned BorderIcons() const { return borderIcons_; }
+  // Outer size and place on the screen, frame included, in design pixels. The client area is
+  // the outer size less a classic sizeable frame with its caption.
+  void SetFormBounds(int left, int top, int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // One of the program's pictures: "MAINICON" or "ALTICON".
+  void SetIcon(const std::string& resourceName);
+  void SetVisible(bool visible) override;
+  // The controls that the Tab key visits, in order, starting from the one that has the focus
+  // when the window first opens: the first in tab order.
+  std::vector<TControl*> TabSequence();
+
+  // Runs when the window system asks to close the window. Without a handler the main window
+  // ends the program, as Application->Terminate does, and any other window is hidden.
+  TNotifyEvent OnClose;
+  void RequestClose();  // as the window system would
+
+  // How many times any form was shown or hidden so far: input begun before the last change
+  // belongs to a window that has since given way.
+  static unsigned long VisibilityChanges();
+
+ private:
+  void EnsureTabOrder();
+  void DropSystemMenu();
+
+  unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  bool tabOrderApplied_ = false;
+  QWidget* firstInTabOrder_ = nullptr;
+};

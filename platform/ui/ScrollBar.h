@@ -1,0 +1,30 @@
+#pragma once
+// A scroll bar.
+
+#include <string>
+
+#include "Control.h"
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// Position is kept within Min and Max; line and page steps are 1; the position follows the thumb
+// while it is dragged; a vertical bar has its minimum at the top. Keys: Right and Down step
+// towards Max, Left and Up towards Min, PageDown and PageUp by the page step, End and Home go to
+// Max and Min. OnChange runs synchronously inside every real change of the position, whoever
+// made it; never when it stays the same.
+class TScrollBar : public TControl {
+ public:
+  TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind);
+  // Design values: taken without running OnChange.
+  void SetParams(int min, int max, int position);
+  int Min() const;
+  int Max() const;
+  int Position() const;
+  void SetPosition(int position);
+  TScrollBarKind Kind() const { return kind_; }
+  TNotifyEvent OnChange;
+
+ private:
+  TScrollBarKind kind_;
+  bool designing_ = false;
+};

@@ -1,0 +1,87 @@
+#include "PlatformSession.h"
+
+#include <unistd.h>
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Application.h"
+#include "BuildSettings.h"
+#include "Forms.h"
+#include "Printer.h"
+
+namespace {
+
+QString g_displayFailure;  // what the window system said while the Qt application started
+
+// While the Qt application starts, a failure to reach the display is fatal in Qt: turn it into
+// one plain line and exit code 1, not a crash. Qt's other start-up chatter is not shown.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  const QString first = message.section(QLatin1Char('\n'), 0, 0);
+  if (type == QtFatalMsg) {
+    const QString reason = g_displayFailure.isEmpty() ? first : g_displayFailure;
+    std::fprintf(stderr, "korvane: cannot open a graphical display (%s)\n", qPrintable(reason));
+    std::fflush(stderr);
+    _exit(1);
+  }
+  if (message.contains(QLatin1String("could not connect"))) {
+    g_displayFailure = first;
+  }
+}
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::string(platform).rfind("xcb", 0) != 0 &&
+      std::string(platform).rfind("wayland", 0) != 0) {
+    return true;  // offscreen, minimal, vnc ...
+  }
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+struct TPlatformSession::Impl {
+  std::unique_ptr<QApplication> app;
+};
+
+TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "korvane: no graphical display is available (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set)\n");
+    return;
+  }
+  QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+  impl_->app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  // Qt takes the user's locale for the C library too; numbers are written and read with a
+  // decimal point whatever the language.
+  std::setlocale(LC_NUMERIC, "C");
+  QCoreApplication::setApplicationName(QStringLiteral("korvane"));
+  // Lets Wayland desktops match the windows to the launcher and its icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+  // The classic look, with its grey face and 3D bevels, that the layouts were drawn for.
+  if (QApplication::setStyle(QStringLiteral("Windows")) != nullptr) {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  Application = new TApplication();
+  ok_ = true;
+}
+
+TPlatformSession::~TPlatformSession() {
+  if (Printer()->Printing()) {
+    Printer()->Abort();
+  }
+  delete Application;
+  Application = nullptr;
+  impl_->app.reset();
+}

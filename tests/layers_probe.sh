@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds a probe that includes one header, compiled as the layers above the platform are, and
+# passes when the build refuses it for want of that header.
+set -uo pipefail
+build=$1 target=$2 header=$3
+output=$(cmake --build "$build" --target "$target" 2>&1)
+if [ $? -eq 0 ]; then
+  echo "the layers above the platform can include $header"
+  exit 1
+fi
+if ! grep -qF "$header: No such file or directory" <<< "$output"; then
+  echo "$output" | tail -20
+  echo "the probe failed, but not for want of $header"
+  exit 1
+fi
+echo "$header is out of reach"
