@@ -73,6 +73,30 @@ TEST(Label, SizesItselfToItsTextInItsOwnFont) {
   EXPECT_LT(label->Width(), windowFontWidth) << "a shorter text takes less room";
 }
 
+// A label of a hidden window is fitted late; what reaches the screen must still be fitted.
+TEST(Label, IsFittedOnScreenWhetherItsTextCameBeforeOrAfterTheWindowShowed) {
+  TestSession::StartPlatform();
+  TForm form("frmTest");
+  form.SetFormBounds(0, 0, 400, 200);
+  form.SetFont(TFontSpec{});
+  auto* before = form.Make<TLabel>("lblBefore");
+  before->SetBounds(8, 8, 10, 13);
+  before->SetCaption("Printer's Resolution");
+  auto* after = form.Make<TLabel>("lblAfter");
+  after->SetBounds(8, 40, 10, 13);
+  form.SetVisible(true);
+  // The widgets' own widths, read before anything asks the labels for their size.
+  const int shownWidth = before->Widget()->width();
+  after->SetCaption("Dots-per-inch horizontally");
+  const int changedWidth = after->Widget()->width();
+  after->SetCaption("Line");
+  const int shorterWidth = after->Widget()->width();
+  EXPECT_GE(shownWidth, CaptionRoom(*before).Needed) << "not fitted when shown";
+  EXPECT_GT(changedWidth, shownWidth) << "not fitted on screen";
+  EXPECT_LT(shorterWidth, shownWidth) << "not fitted again";
+  form.SetVisible(false);
+}
+
 TEST(Label, WithoutAFontOfItsOwnFollowsItsParent) {
   TestSession::StartPlatform();
   TForm form("frmTest");

@@ -69,6 +69,8 @@ class TControl : public TObject {
   TControl(TWinControl* parent, std::string name, QWidget* widget);
   // Runs an event handler; an error escaping it goes to the application's default handling.
   void Fire(const TNotifyEvent& event);
+  // Brings the control's size up to date before it is read (a label fits its text late).
+  virtual void UpdateSize() const {}
 
  private:
   void ApplyHint();

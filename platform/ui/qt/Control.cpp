@@ -42,9 +42,11 @@ int TControl::Top() const {
   return widget_->y();
 }
 int TControl::Width() const {
+  UpdateSize();
   return widget_->width();
 }
 int TControl::Height() const {
+  UpdateSize();
   return widget_->height();
 }
 

@@ -1,5 +1,7 @@
 #include "FormPictures.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,7 @@ int ContentsWidth(const QLineEdit& edit) {
 }  // namespace
 
 TCaptionRoom CaptionRoom(const TControl& control) {
+  control.Width();  // a label not yet on screen takes its fitted size first
   const QWidget* widget = control.Widget();
   TCaptionRoom room;
   room.TextHeight = QFontMetrics(widget->font()).height();
@@ -67,5 +70,10 @@ TCaptionRoom CaptionRoom(const TControl& control) {
 }
 
 bool SaveFormPicture(TForm& form, const std::string& path) {
+  // Labels of a form not on screen are fitted to their texts when asked to lay out.
+  for (QLabel* label : form.Widget()->findChildren<QLabel*>()) {
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(label, &layout);
+  }
   return form.Widget()->grab().save(QString::fromStdString(path), "PNG");
 }

@@ -7,22 +7,50 @@
 
 namespace {
 
-// Keeps its size fitted to its text, also when the font comes from a parent later on.
+// Keeps its size fitted to its text, also when the font comes from a parent later on. Fitting
+// measures the text, which loads the font: a label not on screen is fitted when it is shown,
+// polished or asked to lay out, so the windows hidden at start-up cost little.
 class AutoSizeLabel : public QLabel {
  public:
   explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  void Fit() { resize(sizeHint()); }
+  void Fit() {
+    stale_ = true;
+    if (isVisible()) {
+      FitIfStale();
+    }
+  }
+  void FitIfStale() {
+    if (stale_) {
+      stale_ = false;
+      resize(sizeHint());
+    }
+  }
 
  protected:
+  bool event(QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Polish:
+      case QEvent::Show:
+      case QEvent::LayoutRequest:
+        FitIfStale();
+        break;
+      default:
+        break;
+    }
+    return QLabel::event(event);
+  }
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
       Fit();
     }
   }
+
+ private:
+  bool stale_ = false;
 };
 
 }  // namespace
@@ -34,6 +62,10 @@ void TLabel::SetCaption(const std::string& caption) {
   auto* label = static_cast<AutoSizeLabel*>(Widget());
   label->setText(FromUtf8(caption));
   label->Fit();
+}
+
+void TLabel::UpdateSize() const {
+  static_cast<AutoSizeLabel*>(Widget())->FitIfStale();
 }
 
 std::string TLabel::Caption() const {
