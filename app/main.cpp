@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "PlatformSession.h"
+#include "PrintingModule.h"
 #include "ProgramWindows.h"
 #include "SystemPrinting.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   if (!platform.Ok()) {
     return 1;
   }
-  TSystemPrinting printing;
+  TSystemPrinting printing(LoadPrintingModule);
   CreateProgramWindows();
   Application->Run();
   return Application->ExitCode();

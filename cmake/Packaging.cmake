@@ -22,9 +22,9 @@ set(CPACK_STRIP_FILES ON)
 find_program(KORVANE_OBJCOPY NAMES objcopy REQUIRED)
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program korvane korvane-export)
+    foreach(file bin/korvane bin/korvane-export lib/korvane/modules/korvane-printing.so)
       execute_process(COMMAND \"${KORVANE_OBJCOPY}\" --remove-section=.comment
-                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${program}\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")

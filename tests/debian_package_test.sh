@@ -53,6 +53,7 @@ entries=$(awk '{print $6}' <<< "$listing")
 expected=(
   ./usr/bin/korvane
   ./usr/bin/korvane-export
+  ./usr/lib/korvane/modules/korvane-printing.so
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   ./usr/share/man/man1/korvane.1.gz
@@ -67,8 +68,8 @@ done
 for path in "${expected[@]}"; do
   grep -Fxq "$path" <<< "$entries" || fail "the package lacks $path"
 done
-stray=$(grep -E -v '^\./usr/(bin/|share/|$)' <<< "$entries" || true)
-[ -z "$stray" ] || fail "files outside /usr/bin and /usr/share: $stray"
+stray=$(grep -E -v '^\./usr/(bin/|share/|lib/(korvane/(modules/(korvane-printing\.so)?)?)?$|$)' <<< "$entries" || true)
+[ -z "$stray" ] || fail "files outside /usr/bin, /usr/share and the printing module: $stray"
 not_root=$(awk '$2 != "root/root" {print $6}' <<< "$listing")
 [ -z "$not_root" ] || fail "not owned by root: $not_root"
 program_mode=$(awk '$6 == "./usr/bin/korvane" {print $1}' <<< "$listing")

@@ -190,7 +190,13 @@ click() {  # id, x, y in the window's client area
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-"$program" >"$work/program.log" 2>&1 &
+# The printing system is loaded on the first print command, not with the program.
+if readelf -d "$program" | grep -E -q 'NEEDED.*(PrintSupport|libcups)'; then
+  fail "the program loads the printing libraries at start: $(readelf -d "$program" | grep NEEDED)"
+fi
+
+# No print server of the machine's: the print dialog lists none and nothing can be printed.
+CUPS_SERVER="$work/no-print-server.sock" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 main=$(expect_only "$MAIN") || exit 1
@@ -212,6 +218,26 @@ changed=$(crop_until unlike "$work/hor-before.png" "$calibrate" "$edit_at_calibr
 [ "$changed" != 0 ] && [ "$changed" != "" ] ||
   fail "the horizontal resolution text did not change when its bar moved"
 screenshot "$calibrate" calibrate-bar-moved
+# The first print command loads the printing module and shows the system's print dialog;
+# cancelling it leaves the calibration window as it was.
+press "$calibrate" alt+t
+for _ in $(seq 1 100); do  # up to 10 s on a loaded machine
+  dialog=$(visible_window "Print")
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+if [ -n "$dialog" ]; then
+  screenshot "$dialog" print-dialog
+  press "$dialog" Escape
+  for _ in $(seq 1 100); do
+    [ -z "$(visible_window "Print")" ] && break
+    sleep 0.1
+  done
+  [ -z "$(visible_window "Print")" ] || fail "Escape did not close the print dialog"
+else
+  fail "Testprint... showed no print dialog: $(cat "$work/program.log")"
+fi
+calibrate=$(expect_only "$CALIBRATE") || exit 1
 press "$calibrate" alt+m
 main=$(expect_only "$MAIN") || exit 1
 

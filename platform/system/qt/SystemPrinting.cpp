@@ -1,42 +1,28 @@
+// The system's printers linked into the program: the one Qt printer, its dialog and its target.
+
 #include "SystemPrinting.h"
 
-#include "Dialogs.h"
-#include "Printer.h"
 #include "SystemPrinter.h"
 
 namespace {
 
-// The printer chosen in the dialog, made when the first job or command reaches it.
-class ChosenPrinter : public TPrintTarget {
+class LinkedSystemPrinting : public TSystemPrintingBackend {
  public:
-  explicit ChosenPrinter(TSystemPrinter& printer) : printer_(printer) {}
-  std::unique_ptr<TSurface> StartJob(const std::string& title) override {
-    return printer_.Target().StartJob(title);
+  bool ExecuteDialog(int& copies, bool& collate) override {
+    return printer_.ExecuteDialog(copies, collate);
   }
-  void BeginCommand() override { printer_.Target().BeginCommand(); }
+  TPrintTarget& Target() override { return printer_.Target(); }
 
  private:
-  TSystemPrinter& printer_;
+  TSystemPrinter printer_;
 };
 
 }  // namespace
 
-struct TSystemPrinting::Impl {
-  TSystemPrinter printer;
-  ChosenPrinter chosen{printer};
-};
-
-TSystemPrinting::TSystemPrinting() : impl_(std::make_unique<Impl>()) {
-  SetDefaultPrintTarget(&impl_->chosen);
-  SetPrintDialogRunner([printer = &impl_->printer](int& copies, bool& collate) {
-    return printer->ExecuteDialog(copies, collate);
-  });
+std::unique_ptr<TSystemPrintingBackend> MakeLinkedSystemPrinting() {
+  return std::make_unique<LinkedSystemPrinting>();
 }
 
-TSystemPrinting::~TSystemPrinting() {
-  if (Printer()->Printing()) {
-    Printer()->Abort();
-  }
-  SetPrintDialogRunner({});
-  SetDefaultPrintTarget(nullptr);
+TSystemPrinting::TSystemPrinting() : TSystemPrinting(MakeLinkedSystemPrinting) {
+  MakeBackend();
 }

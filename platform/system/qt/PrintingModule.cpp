@@ -1,0 +1,9 @@
+// The system's printers as a module that the program loads on its first print command, so that
+// Qt's print support and libcups are not loaded at start-up.
+
+#include "PrintingModule.h"
+#include "SystemPrinting.h"
+
+extern "C" __attribute__((visibility("default"))) TSystemPrintingBackend* KORVANE_PRINTING_ENTRY() {
+  return MakeLinkedSystemPrinting().release();
+}
