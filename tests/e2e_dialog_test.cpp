@@ -29,9 +29,9 @@ struct Offered {
   bool collate = false;
 };
 
-// Waits for the print dialog to be shown, notes what it offers, sets copies and collation in
-// its own controls and accepts it. Rejects it instead if the controls cannot be found.
-void AnswerDialogWhenShown(int copies, bool collate, Offered* offered) {
+// Calls act on the next print dialog once it is shown, from inside its modal loop, then accepts
+// the dialog (act may reject it instead).
+void ActInDialogWhenShown(std::function<void(QPrintDialog&)> act) {
   auto* timer = new QTimer(qApp);
   timer->setInterval(20);
   QObject::connect(timer, &QTimer::timeout, [=] {
@@ -42,25 +42,35 @@ void AnswerDialogWhenShown(int copies, bool collate, Offered* offered) {
       }
       timer->stop();
       timer->deleteLater();
-      offered->shown = true;
-      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* copiesBox = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
-      auto* collateBox = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
-      if (printers == nullptr || copiesBox == nullptr || collateBox == nullptr) {
-        ADD_FAILURE() << "the print dialog has no printer list, copies or collation";
-        dialog->reject();
-        return;
+      act(*dialog);
+      if (dialog->isVisible()) {
+        dialog->accept();
       }
-      offered->printer = printers->currentText().toStdString();
-      offered->copies = copiesBox->value();
-      offered->collate = collateBox->isChecked();
-      copiesBox->setValue(copies);
-      collateBox->setChecked(collate);
-      dialog->accept();
       return;
     }
   });
   timer->start();
+}
+
+// Waits for the print dialog to be shown, notes what it offers, sets copies and collation in
+// its own controls and accepts it. Rejects it instead if the controls cannot be found.
+void AnswerDialogWhenShown(int copies, bool collate, Offered* offered) {
+  ActInDialogWhenShown([=](QPrintDialog& dialog) {
+    offered->shown = true;
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* copiesBox = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+    auto* collateBox = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
+    if (printers == nullptr || copiesBox == nullptr || collateBox == nullptr) {
+      ADD_FAILURE() << "the print dialog has no printer list, copies or collation";
+      dialog.reject();
+      return;
+    }
+    offered->printer = printers->currentText().toStdString();
+    offered->copies = copiesBox->value();
+    offered->collate = collateBox->isChecked();
+    copiesBox->setValue(copies);
+    collateBox->setChecked(collate);
+  });
 }
 
 struct DialogCase {
@@ -104,29 +114,6 @@ TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
       EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
     }
   }
-}
-
-// Calls act on the next print dialog once it is shown, from inside its modal loop, then accepts
-// the dialog (act may reject it instead).
-void ActInDialogWhenShown(std::function<void(QPrintDialog&)> act) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [=] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QPrintDialog*>(widget);
-      if (dialog == nullptr || !dialog->isVisible()) {
-        continue;
-      }
-      timer->stop();
-      timer->deleteLater();
-      act(*dialog);
-      if (dialog->isVisible()) {
-        dialog->accept();
-      }
-      return;
-    }
-  });
-  timer->start();
 }
 
 // Chooses the printer in the dialog's own list, as a person would.
