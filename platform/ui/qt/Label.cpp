@@ -8,8 +8,9 @@
 namespace {
 
 // Keeps its size fitted to its text, also when the font comes from a parent later on. Fitting
-// measures the text, which loads the font: a label not on screen is fitted when it is shown,
-// polished or asked to lay out, so the windows hidden at start-up cost little.
+// measures the text, which loads the font: a label not on screen is fitted when it is shown or
+// asked to lay out (not when Qt polishes it, which it does to hidden windows too), so the
+// windows hidden at start-up and in the exporter cost little.
 class AutoSizeLabel : public QLabel {
  public:
   explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) {
@@ -32,7 +33,6 @@ class AutoSizeLabel : public QLabel {
  protected:
   bool event(QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Polish:
       case QEvent::Show:
       case QEvent::LayoutRequest:
         FitIfStale();
