@@ -3,7 +3,8 @@
 # passes when the build refuses it for want of that header.
 set -uo pipefail
 build=$1 target=$2 header=$3
-output=$(cmake --build "$build" --target "$target" 2>&1)
+# The compiler's message is read: in English whatever the caller's locale.
+output=$(LC_ALL=C cmake --build "$build" --target "$target" 2>&1)
 if [ $? -eq 0 ]; then
   echo "the layers above the platform can include $header"
   exit 1
