@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven as a person would: open each tool window from the
-# menu, move a resolution bar, come back by "Main Menu", type bursts of mnemonics, and leave by
-# Exit.
+# menu, move a resolution bar, open the print dialog (cancelled, then printing to a file), come
+# back by "Main Menu", type bursts of mnemonics, and leave by Exit.
 #   e2e_x11_test.sh PROGRAM SCREENSHOT_DIR
 # Exit code 77 (skipped) when the X tools are not installed.
 set -uo pipefail
@@ -20,9 +20,9 @@ MWM_HINTS_FUNCTIONS=1
 MWM_FUNC_ALL=1
 MWM_FUNC_CLOSE=32
 
-for tool in Xvfb xdotool xprop xwininfo import compare; do
+for tool in Xvfb xdotool xprop xwininfo import compare pdfinfo; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (packages: xvfb xdotool x11-utils imagemagick)"
+    echo "SKIPPED: $tool is not installed (packages: xvfb xdotool x11-utils imagemagick poppler-utils)"
     exit 77
   fi
 done
@@ -196,7 +196,9 @@ if readelf -d "$program" | grep -E -q 'NEEDED.*(PrintSupport|libcups)'; then
 fi
 
 # No print server of the machine's: the print dialog lists none and nothing can be printed.
-CUPS_SERVER="$work/no-print-server.sock" "$program" >"$work/program.log" 2>&1 &
+# A home of its own: the dialog's file destination is print.pdf there.
+mkdir -p "$work/home"
+HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 main=$(expect_only "$MAIN") || exit 1
@@ -237,6 +239,22 @@ if [ -n "$dialog" ]; then
 else
   fail "Testprint... showed no print dialog: $(cat "$work/program.log")"
 fi
+calibrate=$(expect_only "$CALIBRATE") || exit 1
+# Confirmed, the dialog's one destination here, a PDF file, gets the calibration sheet.
+press "$calibrate" alt+t
+for _ in $(seq 1 100); do
+  dialog=$(visible_window "Print")
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] && press "$dialog" Return
+for _ in $(seq 1 100); do
+  [ -s "$work/home/print.pdf" ] && break
+  sleep 0.1
+done
+pages=$(pdfinfo "$work/home/print.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = 1 ] ||
+  fail "printing to a file through the dialog made no one-page PDF: $(ls -la "$work/home")"
 calibrate=$(expect_only "$CALIBRATE") || exit 1
 press "$calibrate" alt+m
 main=$(expect_only "$MAIN") || exit 1
