@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   TSystemPrinting printing(LoadPrintingModule);
-  CreateProgramWindows();
-  Application->Run();
+  CreateMainWindow();
+  Application->Run(CreateToolWindows);
   return Application->ExitCode();
 }

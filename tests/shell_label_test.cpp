@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFontInfo>
 #include <QPalette>
 #include <QWidget>
+#include <vector>
 
+#include "Application.h"
 #include "Controls.h"
 #include "FormPictures.h"
 #include "Forms.h"
@@ -73,7 +76,25 @@ TEST(Label, SizesItselfToItsTextInItsOwnFont) {
   EXPECT_LT(label->Width(), windowFontWidth) << "a shorter text takes less room";
 }
 
-// A label of a hidden window is fitted late; what reaches the screen must still be fitted.
+// A label of a hidden window is fitted late, when its window is first exposed; what reaches the
+// screen must still be fitted. Records a label's width each time it is painted.
+class PaintedWidths : public QObject {
+ public:
+  explicit PaintedWidths(QWidget* label) : label_(label) { label->installEventFilter(this); }
+  std::vector<int> Widths;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      Widths.push_back(label_->width());
+    }
+    return false;
+  }
+
+ private:
+  QWidget* label_;
+};
+
 TEST(Label, IsFittedOnScreenWhetherItsTextCameBeforeOrAfterTheWindowShowed) {
   TestSession::StartPlatform();
   TForm form("frmTest");
@@ -84,7 +105,11 @@ TEST(Label, IsFittedOnScreenWhetherItsTextCameBeforeOrAfterTheWindowShowed) {
   before->SetCaption("Printer's Resolution");
   auto* after = form.Make<TLabel>("lblAfter");
   after->SetBounds(8, 40, 10, 13);
+  PaintedWidths painted(before->Widget());
   form.SetVisible(true);
+  Application->ProcessMessages();  // the window system exposes the window, and Qt paints it
+  ASSERT_FALSE(painted.Widths.empty()) << "never painted";
+  EXPECT_GE(painted.Widths.front(), CaptionRoom(*before).Needed) << "painted before fitted";
   // The widgets' own widths, read before anything asks the labels for their size.
   const int shownWidth = before->Widget()->width();
   after->SetCaption("Dots-per-inch horizontally");

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Application.h"
+#include "ProgramWindows.h"
 #include "ShellWindows.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
@@ -61,6 +65,34 @@ TEST(Start, OnlyTheMainWindowIsShownAndTheToolWindowsHoldTheirDesignValues) {
   EXPECT_TRUE(frmAzimuth->RadioButton3->Checked());
   EXPECT_TRUE(frmAzimuth->RadioButton2->Visible());
   EXPECT_TRUE(frmMain->PrintDialog->Collate());
+}
+
+// The program's own start: the main window first, the tool windows once it has been painted or
+// the user has pressed a key, whichever is first, so that no key or click finds them missing.
+TEST(Start, TheToolWindowsAreThereBeforeTheFirstKeyReachesTheMainWindow) {
+  TestSession session;
+  DestroyProgramWindows();
+  CreateMainWindow();
+  bool madeAfterTheKey = false;
+  int made = 0;
+  testing_hooks::QueueCall([&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(frmMain->Widget(), &press);
+    madeAfterTheKey = frmCalibrate != nullptr;
+    Application->ProcessMessages();  // the main window exposed and painted
+    Application->Terminate();
+  });
+  Application->Run([&made] {
+    ++made;
+    CreateToolWindows();
+  });
+  EXPECT_TRUE(madeAfterTheKey);
+  EXPECT_EQ(made, 1) << "made twice";
+  for (TForm* tool : {static_cast<TForm*>(frmCalibrate), static_cast<TForm*>(frmAltitude),
+                      static_cast<TForm*>(frmAzimuth)}) {
+    ASSERT_NE(tool, nullptr);
+    EXPECT_FALSE(tool->Visible()) << tool->Name();
+  }
 }
 
 TEST(Start, ASecondRunStartsAgainFromTheDesignValues) {

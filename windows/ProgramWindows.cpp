@@ -7,8 +7,16 @@
 #include "DMain.h"
 
 void CreateProgramWindows() {
+  CreateMainWindow();
+  CreateToolWindows();
+}
+
+void CreateMainWindow() {
   Application->Initialize();
   Application->CreateForm(frmMain);
+}
+
+void CreateToolWindows() {
   Application->CreateForm(frmCalibrate);
   Application->CreateForm(frmAzimuth);
   Application->CreateForm(frmAltitude);

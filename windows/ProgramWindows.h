@@ -7,6 +7,11 @@
 // Application.Initialize, then the four windows in the program's order; the first, frmMain,
 // becomes the main window.
 void CreateProgramWindows();
+// The program's start, in two steps: Application.Initialize and the main window, then the three
+// tool windows, which the program makes once the main window is on screen (see
+// TApplication::Run) so that it appears without waiting for them.
+void CreateMainWindow();
+void CreateToolWindows();
 // Application.Initialize, then the main menu and one tool window: all that the tool window's
 // print command needs, for a run that prints one sheet and shows no window (the exporter).
 template <class TToolWindow>

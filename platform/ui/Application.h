@@ -24,8 +24,10 @@ class TApplication {
     reference = form.get();
     Adopt(std::move(form));
   }
-  // Shows the main window alone and runs the message loop until Terminate.
-  void Run();
+  // Shows the main window alone and runs the message loop until Terminate. `whenShown` runs
+  // once, as soon as the main window has been painted for the first time, or before the first
+  // key or click if one comes sooner: what it makes is there before the user can ask for it.
+  void Run(std::function<void()> whenShown = {});
   // Ends the message loop after the current message, with exit code 0.
   void Terminate();
   bool Terminated() const { return terminated_; }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "ControlWidgets.h"
 #include "Forms.h"
 #include "Printer.h"
 #include "UiTestingHooks.h"
@@ -27,11 +28,14 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   forms_.push_back(std::move(form));
 }
 
-void TApplication::Run() {
+void TApplication::Run(std::function<void()> whenShown) {
   if (mainForm_ == nullptr || terminated_) {
     return;
   }
   mainForm_->SetVisible(true);
+  if (whenShown) {
+    RunWhenFirstPainted(*mainForm_->Widget(), std::move(whenShown));
+  }
   exitCode_ = QApplication::exec();
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "Control.h"
@@ -20,3 +21,11 @@ inline QString FromUtf8(const std::string& text) {
 inline bool IsPlainKey(const QKeyEvent* event) {
   return (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
+
+// Fits the labels of a window that are waiting for it to be on screen (the window is about to be
+// painted, or pictured).
+void FitLabelsIn(QWidget& window);
+
+// Runs `work` once: right after the window, already shown, has been painted for the first time,
+// or before the first user input anywhere in the application if that comes sooner.
+void RunWhenFirstPainted(QWidget& window, std::function<void()> work);

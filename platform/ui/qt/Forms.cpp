@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Application.h"
+#include "ControlWidgets.h"
 #include "UiTestingHooks.h"
 
 namespace {
@@ -106,7 +107,85 @@ void ReleaseButtons(QWidget* form) {
   }
 }
 
+// Fits the window's labels when the window system first shows the window, before Qt paints it.
+class LabelFitter : public QObject {
+ public:
+  explicit LabelFitter(QWidget* form) : QObject(form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      FitLabelsIn(*form_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* form_;
+};
+
+void FitLabelsWhenExposed(QWidget* form) {
+  form->winId();
+  QWindow* window = form->windowHandle();
+  // (By name: the watcher has no meta-object of its own for findChild to tell it by.)
+  const QString name = QStringLiteral("labelFitter");
+  if (window != nullptr && form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) {
+    auto* fitter = new LabelFitter(form);
+    fitter->setObjectName(name);
+    window->installEventFilter(fitter);
+  }
+}
+
+// Holds back work until a window has been painted once: it watches the window for its first
+// exposure and the whole application for input, whichever comes first.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWindow* window, std::function<void()> work)
+      : QObject(window), window_(window), work_(std::move(work)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+      Stop();
+      QCoreApplication::sendEvent(window_, event);  // the window's other watchers, then Qt paints
+      Finish();
+      return true;
+    }
+    if (IsUserInput(event->type())) {
+      Stop();
+      Finish();
+    }
+    return false;
+  }
+
+ private:
+  void Stop() {
+    window_->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
+  void Finish() {
+    const std::function<void()> work = std::move(work_);
+    deleteLater();
+    work();
+  }
+
+  QWindow* window_;
+  std::function<void()> work_;
+};
+
 }  // namespace
+
+void RunWhenFirstPainted(QWidget& window, std::function<void()> work) {
+  window.winId();
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr || handle->isExposed()) {
+    work();
+    return;
+  }
+  auto* watcher = new AfterFirstPaint(handle, std::move(work));
+  handle->installEventFilter(watcher);
+  QCoreApplication::instance()->installEventFilter(watcher);
+}
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name), new FormWidget(this)) {
   InstallHiddenFormInputFilter();
@@ -172,6 +251,7 @@ void TForm::SetVisible(bool visible) {
   if (visible) {
     EnsureTabOrder();
     DropSystemMenu();
+    FitLabelsWhenExposed(Widget());
   }
   ++g_visibilityChanges;
   if (!visible) {

@@ -2,15 +2,17 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QWindow>
 
 #include "ControlWidgets.h"
 
 namespace {
 
 // Keeps its size fitted to its text, also when the font comes from a parent later on. Fitting
-// measures the text, which loads the font: a label not on screen is fitted when it is shown or
-// asked to lay out (not when Qt polishes it, which it does to hidden windows too), so the
-// windows hidden at start-up and in the exporter cost little.
+// measures the text, which loads the font, the slowest step of a window's first showing: a label
+// whose window is not yet on screen is fitted when the window is first exposed, just before it
+// is painted (so the window itself appears without waiting for its fonts), or when its size is
+// read. The windows hidden at start-up and in the exporter cost little.
 class AutoSizeLabel : public QLabel {
  public:
   explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) {
@@ -19,7 +21,7 @@ class AutoSizeLabel : public QLabel {
   }
   void Fit() {
     stale_ = true;
-    if (isVisible()) {
+    if (OnScreen()) {
       FitIfStale();
     }
   }
@@ -34,6 +36,10 @@ class AutoSizeLabel : public QLabel {
   bool event(QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
+        if (OnScreen()) {
+          FitIfStale();
+        }
+        break;
       case QEvent::LayoutRequest:
         FitIfStale();
         break;
@@ -50,10 +56,24 @@ class AutoSizeLabel : public QLabel {
   }
 
  private:
+  bool OnScreen() const {
+    const QWindow* handle = window()->windowHandle();
+    return isVisible() && handle != nullptr && handle->isExposed();
+  }
+
   bool stale_ = false;
 };
 
 }  // namespace
+
+void FitLabelsIn(QWidget& window) {
+  for (QLabel* child : window.findChildren<QLabel*>()) {
+    auto* label = dynamic_cast<AutoSizeLabel*>(child);
+    if (label != nullptr && label->isVisible()) {
+      label->FitIfStale();
+    }
+  }
+}
 
 TLabel::TLabel(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new AutoSizeLabel(ParentWidget(parent))) {}
