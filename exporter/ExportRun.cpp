@@ -14,7 +14,6 @@
 #include "Dialogs.h"
 #include "ExportHelp.h"
 #include "ExportOptions.h"
-#include "HeadlessSession.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
 #include "Printer.h"
@@ -23,6 +22,7 @@
 #include "RecordingSurface.h"
 #include "SheetWindows.h"
 #include "StagedFiles.h"
+#include "WindowlessSession.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
   // No display is needed, nor wanted: the windows are only ever clicked from here.
-  const THeadlessSession platform(kProgram);
+  const TWindowlessSession platform(kProgram);
   if (!platform.Ok()) {
     return kExportFailed;
   }

@@ -11,6 +11,6 @@ inline constexpr int kExportFailed = 1;    // the printing or the writing failed
 inline constexpr int kExportBadInput = 2;  // nothing was started
 
 // arguments are those after the program's name; the text trace of "-o -", help and version go
-// to out, messages to err. Starts the platform on Qt's offscreen platform (HeadlessSession.h),
+// to out, messages to err. Starts the platform on Qt's offscreen platform (WindowlessSession.h),
 // so it runs once at a time in a process.
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -13,6 +13,12 @@ QString MapFace(const std::string& face) {
   return QString::fromStdString(face);
 }
 
+void InstallFaceSubstitutes() {
+  for (const char* face : {"MS Sans Serif", "Times New Roman"}) {
+    QFont::insertSubstitution(QString::fromLatin1(face), MapFace(face));
+  }
+}
+
 namespace {
 
 // Liberation Sans runs about 5% wider than the screen face it stands in for at these sizes;

@@ -7,6 +7,8 @@
 
 // "MS Sans Serif" and "Times New Roman" do not exist here: metric-compatible faces stand in.
 QString MapFace(const std::string& face);
+// The same for the fonts that Qt resolves by name itself; once a run, after the Qt application.
+void InstallFaceSubstitutes();
 // A screen font of a control: a negative height is the character height in pixels,
 // a positive one the cell height. "MS Sans Serif" keeps its height and is narrowed to the
 // widths the layouts were drawn with.

@@ -9,12 +9,13 @@ class TButton : public TControl {
  public:
   TButton(TWinControl* parent, std::string name);
   void SetCaption(const std::string& caption);  // '&' marks the mnemonic letter
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
   // As if the user clicked it, also on a window that is hidden (the program's own call).
   void Click();
   TNotifyEvent OnClick;
+  // From the view: a click of the user's that counts (see the view for which do).
+  void ClickedOnScreen() { Fire(OnClick); }
 
  private:
-  unsigned long pressedAt_ = 0;  // the forms' visibility changes counted at the last press
-  bool clickingFromCode_ = false;
+  std::string caption_;
 };

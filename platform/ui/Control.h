@@ -1,5 +1,10 @@
 #pragma once
 // The base of the controls. Positions are design pixels in the parent's client area.
+//
+// A control holds its own state. Where the program has a window system (WindowSystem.h), each
+// control also has a view, its widget on screen, which shows that state and hands the user's
+// changes back; a program without one (the exporter) has controls without widgets, which its
+// windows read and print from all the same.
 
 #include <functional>
 #include <memory>
@@ -7,6 +12,7 @@
 #include <vector>
 
 class QWidget;
+class TControlView;
 
 class TObject {
  public:
@@ -30,25 +36,46 @@ struct TFontSpec {
   TColor Color = clWindowText;
 };
 
+// What changed in a control's state, for its view to show.
+enum class TChange {
+  Bounds,
+  Visible,
+  Hint,
+  Font,
+  Caption,
+  Text,
+  Enabled,
+  Checked,
+  Range,
+  Position,
+  Icon,
+  BorderIcons,
+};
+
 class TWinControl;
 
 class TControl : public TObject {
  public:
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
-  ~TControl() override = default;
+  ~TControl() override;
 
   const std::string& Name() const { return name_; }
   TWinControl* Parent() const { return parent_; }
 
   void SetBounds(int left, int top, int width, int height);
-  int Left() const;
-  int Top() const;
+  struct TBounds {
+    int Left, Top, Width, Height;
+  };
+  // As last set or taken from the view, without bringing the size up to date.
+  TBounds Bounds() const { return {left_, top_, width_, height_}; }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
   int Width() const;
   int Height() const;
 
   // The control's own visibility flag (a control of a hidden form may still be Visible).
-  bool Visible() const;
+  bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
 
   void SetHint(const std::string& hint);
@@ -56,33 +83,48 @@ class TControl : public TObject {
   void SetShowHint(bool show);
   bool ShowHint() const { return showHint_; }
 
-  void SetTabOrder(int order);
+  void SetTabOrder(int order) { tabOrder_ = order; }
   int TabOrder() const { return tabOrder_; }
 
   // A font of the control's own; without one it takes its parent's.
   void SetFont(const TFontSpec& font);
   const TFontSpec& Font() const;
+  bool HasOwnFont() const { return ownFont_; }
 
-  QWidget* Widget() const { return widget_; }
+  // The control's widget on screen; none without a window system.
+  QWidget* Widget() const;
+  TControlView* View() const { return view_.get(); }
+  // From the view: the size the widget took by itself (a label fitted to its text, a window
+  // resized by the user).
+  void TakeViewSize(int width, int height);
 
  protected:
-  TControl(TWinControl* parent, std::string name, QWidget* widget);
+  TControl(TWinControl* parent, std::string name);
+  // Gives the control its view, if the program has a window system. Each kind of control
+  // calls it at the end of its constructor, once its own state is set.
+  void MakeView();
+  // Shows a change of state in the view, if there is one.
+  void Changed(TChange what) const;
   // Runs an event handler; an error escaping it goes to the application's default handling.
   void Fire(const TNotifyEvent& event);
-  // Brings the control's size up to date before it is read (a label fits its text late).
-  virtual void UpdateSize() const {}
+  // The view goes before anything else of the control, so that no signal of a widget being
+  // destroyed reaches a control being destroyed.
+  void DestroyView();
 
  private:
-  void ApplyHint();
-
   std::string name_;
   TWinControl* parent_;
-  QWidget* widget_;  // owned by the Qt parent; deleted with the form
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_;
   std::string hint_;
   bool showHint_ = false;
   int tabOrder_ = -1;
   bool ownFont_ = false;
   TFontSpec font_;
+  std::unique_ptr<TControlView> view_;
 };
 
 // A control that holds other controls and owns them.
@@ -97,9 +139,6 @@ class TWinControl : public TControl {
     return raw;
   }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
-  // Orders the keyboard focus chain by tab order, panels' controls within their panel's turn.
-  // Gives the first of the chain, or none.
-  QWidget* ApplyTabOrder();
 
  protected:
   using TControl::TControl;

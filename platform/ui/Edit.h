@@ -10,7 +10,13 @@ class TEdit : public TControl {
  public:
   TEdit(TWinControl* parent, std::string name);
   void SetText(const std::string& text);
-  std::string Text() const;
+  const std::string& Text() const { return text_; }
   void SetEnabled(bool enabled);
-  bool Enabled() const;
+  bool Enabled() const { return enabled_; }
+  // From the view: what the user typed.
+  void TakeViewText(const std::string& text) { text_ = text; }
+
+ private:
+  std::string text_;
+  bool enabled_ = true;
 };

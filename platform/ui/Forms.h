@@ -15,20 +15,21 @@ class TForm : public TWinControl {
   ~TForm() override;
 
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
   // A set of TBorderIcon flags. Without biSystemMenu the title bar has no close box.
   void SetBorderIcons(unsigned icons);
   unsigned BorderIcons() const { return borderIcons_; }
   // Outer size and place on the screen, frame included, in design pixels. The client area is
   // the outer size less a classic sizeable frame with its caption.
   void SetFormBounds(int left, int top, int width, int height);
-  int ClientWidth() const;
-  int ClientHeight() const;
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
   // One of the program's pictures: "MAINICON" or "ALTICON".
   void SetIcon(const std::string& resourceName);
+  const std::string& Icon() const { return icon_; }
   void SetVisible(bool visible) override;
-  // The controls that the Tab key visits, in order, starting from the one that has the focus
-  // when the window first opens: the first in tab order.
+  // The controls that the Tab key visits on screen, in order, starting from the one that has
+  // the focus when the window first opens: the first in tab order.
   std::vector<TControl*> TabSequence();
 
   // Runs when the window system asks to close the window. Without a handler the main window
@@ -41,10 +42,7 @@ class TForm : public TWinControl {
   static unsigned long VisibilityChanges();
 
  private:
-  void EnsureTabOrder();
-  void DropSystemMenu();
-
+  std::string caption_;
   unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
-  bool tabOrderApplied_ = false;
-  QWidget* firstInTabOrder_ = nullptr;
+  std::string icon_;
 };

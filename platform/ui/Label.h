@@ -5,14 +5,14 @@
 
 #include "Control.h"
 
-// Sizes itself to its text, in its font, whenever the text or the font changes: at once on
-// screen, otherwise when it is shown or its size is read.
+// On screen it sizes itself to its text, in its font, whenever the text or the font changes: at
+// once on screen, otherwise when its window is first exposed or its size is read.
 class TLabel : public TControl {
  public:
   TLabel(TWinControl* parent, std::string name);
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
 
- protected:
-  void UpdateSize() const override;
+ private:
+  std::string caption_;
 };

@@ -15,16 +15,20 @@ enum TScrollBarKind { sbHorizontal, sbVertical };
 class TScrollBar : public TControl {
  public:
   TScrollBar(TWinControl* parent, std::string name, TScrollBarKind kind);
-  // Design values: taken without running OnChange.
+  // Design values: taken without running OnChange. A maximum below the minimum is the minimum.
   void SetParams(int min, int max, int position);
-  int Min() const;
-  int Max() const;
-  int Position() const;
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
   void SetPosition(int position);
   TScrollBarKind Kind() const { return kind_; }
   TNotifyEvent OnChange;
+  // From the view: the user moved the bar to this position.
+  void MovedOnScreen(int position) { SetPosition(position); }
 
  private:
   TScrollBarKind kind_;
-  bool designing_ = false;
+  int min_ = 0;
+  int max_ = 99;
+  int position_ = 0;
 };

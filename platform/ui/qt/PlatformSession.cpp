@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 #include <QApplication>
-#include <QFont>
 #include <QStyle>
 #include <clocale>
 #include <cstdio>
@@ -12,7 +11,9 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Forms.h"
+#include "InstalledFaces.h"
 #include "Printer.h"
+#include "QtWindowSystem.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ bool HasDisplay() {
 
 struct TPlatformSession::Impl {
   std::unique_ptr<QApplication> app;
+  std::unique_ptr<TQtWindowSystem> windowSystem;
 };
 
 TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -71,8 +73,9 @@ TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_uni
     QApplication::setPalette(QApplication::style()->standardPalette());
   }
   QApplication::setQuitOnLastWindowClosed(false);
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  InstallFaceSubstitutes();
+  impl_->windowSystem = std::make_unique<TQtWindowSystem>();
+  SetWindowSystem(impl_->windowSystem.get());
   Application = new TApplication();
   ok_ = true;
 }
@@ -83,5 +86,7 @@ TPlatformSession::~TPlatformSession() {
   }
   delete Application;
   Application = nullptr;
+  SetWindowSystem(nullptr);
+  impl_->windowSystem.reset();
   impl_->app.reset();
 }

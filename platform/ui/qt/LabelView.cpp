@@ -1,10 +1,9 @@
-#include "Label.h"
-
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
 
-#include "ControlWidgets.h"
+#include "Label.h"
+#include "WidgetView.h"
 
 namespace {
 
@@ -12,10 +11,10 @@ namespace {
 // measures the text, which loads the font, the slowest step of a window's first showing: a label
 // whose window is not yet on screen is fitted when the window is first exposed, just before it
 // is painted (so the window itself appears without waiting for its fonts), or when its size is
-// read. The windows hidden at start-up and in the exporter cost little.
+// read. The windows hidden at start-up cost little.
 class AutoSizeLabel : public QLabel {
  public:
-  explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) {
+  AutoSizeLabel(TLabel& control, QWidget* parent) : QLabel(parent), control_(control) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
@@ -29,6 +28,7 @@ class AutoSizeLabel : public QLabel {
     if (stale_) {
       stale_ = false;
       resize(sizeHint());
+      control_.TakeViewSize(width(), height());
     }
   }
 
@@ -61,10 +61,39 @@ class AutoSizeLabel : public QLabel {
     return isVisible() && handle != nullptr && handle->isExposed();
   }
 
+  TLabel& control_;
   bool stale_ = false;
 };
 
+class LabelView : public TWidgetView {
+ public:
+  explicit LabelView(TLabel& label)
+      : TWidgetView(label, new AutoSizeLabel(label, ParentWidget(label))), label_(label) {}
+  void Show(TChange what) override {
+    if (what != TChange::Caption) {
+      TWidgetView::Show(what);
+      return;
+    }
+    if (auto* widget = static_cast<AutoSizeLabel*>(Widget())) {
+      widget->setText(FromUtf8(label_.Caption()));
+      widget->Fit();
+    }
+  }
+  void UpdateSize() override {
+    if (auto* widget = static_cast<AutoSizeLabel*>(Widget())) {
+      widget->FitIfStale();
+    }
+  }
+
+ private:
+  TLabel& label_;
+};
+
 }  // namespace
+
+std::unique_ptr<TControlView> MakeLabelView(TLabel& label) {
+  return std::make_unique<LabelView>(label);
+}
 
 void FitLabelsIn(QWidget& window) {
   for (QLabel* child : window.findChildren<QLabel*>()) {
@@ -73,21 +102,4 @@ void FitLabelsIn(QWidget& window) {
       label->FitIfStale();
     }
   }
-}
-
-TLabel::TLabel(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new AutoSizeLabel(ParentWidget(parent))) {}
-
-void TLabel::SetCaption(const std::string& caption) {
-  auto* label = static_cast<AutoSizeLabel*>(Widget());
-  label->setText(FromUtf8(caption));
-  label->Fit();
-}
-
-void TLabel::UpdateSize() const {
-  static_cast<AutoSizeLabel*>(Widget())->FitIfStale();
-}
-
-std::string TLabel::Caption() const {
-  return static_cast<QLabel*>(Widget())->text().toStdString();
 }

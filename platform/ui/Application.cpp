@@ -1,14 +1,11 @@
 #include "Application.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMessageBox>
-#include <QTimer>
+#include <cstdio>
 
-#include "ControlWidgets.h"
 #include "Forms.h"
 #include "Printer.h"
 #include "UiTestingHooks.h"
+#include "WindowSystem.h"
 
 TApplication* Application = nullptr;
 
@@ -29,27 +26,30 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Run(std::function<void()> whenShown) {
-  if (mainForm_ == nullptr || terminated_) {
+  if (mainForm_ == nullptr || terminated_ || WindowSystem() == nullptr) {
     return;
   }
   mainForm_->SetVisible(true);
-  if (whenShown) {
-    RunWhenFirstPainted(*mainForm_->Widget(), std::move(whenShown));
-  }
-  exitCode_ = QApplication::exec();
+  exitCode_ = WindowSystem()->Run(*mainForm_, std::move(whenShown));
 }
 
 void TApplication::Terminate() {
   terminated_ = true;
-  QCoreApplication::exit(0);
+  if (WindowSystem() != nullptr) {
+    WindowSystem()->Exit(0);
+  }
 }
 
 void TApplication::ProcessMessages() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (WindowSystem() != nullptr) {
+    WindowSystem()->ProcessMessages();
+  }
 }
 
 void testing_hooks::QueueCall(std::function<void()> call) {
-  QTimer::singleShot(0, QCoreApplication::instance(), std::move(call));
+  if (WindowSystem() != nullptr) {
+    WindowSystem()->QueueCall(std::move(call));
+  }
 }
 
 void TApplication::HandleException(const std::exception& error) {
@@ -62,13 +62,11 @@ void TApplication::HandleException(const std::exception& error) {
 void TApplication::ShowError(const std::string& message) {
   if (errorSink_) {
     errorSink_(message);
-    return;
+  } else if (WindowSystem() != nullptr) {
+    WindowSystem()->ShowError(message);
+  } else {
+    std::fprintf(stderr, "%s\n", message.c_str());
   }
-  QWidget* parent = QApplication::activeWindow();
-  if (parent == nullptr && mainForm_ != nullptr) {
-    parent = mainForm_->Widget();
-  }
-  QMessageBox::critical(parent, QStringLiteral("Korvane"), QString::fromStdString(message));
 }
 
 void TApplication::DestroyForms() {

@@ -1,0 +1,5 @@
+#include "Panel.h"
+
+TPanel::TPanel(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name)) {
+  MakeView();
+}
