@@ -89,7 +89,6 @@ class TControl : public TObject {
   // A font of the control's own; without one it takes its parent's.
   void SetFont(const TFontSpec& font);
   const TFontSpec& Font() const;
-  bool HasOwnFont() const { return ownFont_; }
 
   // The control's widget on screen; none without a window system.
   QWidget* Widget() const;
@@ -101,7 +100,8 @@ class TControl : public TObject {
  protected:
   TControl(TWinControl* parent, std::string name);
   // Gives the control its view, if the program has a window system. Each kind of control
-  // calls it at the end of its constructor, once its own state is set.
+  // calls it at the end of its constructor: the view starts from the control's first state and
+  // is told of every change after that.
   void MakeView();
   // Shows a change of state in the view, if there is one.
   void Changed(TChange what) const;

@@ -19,8 +19,8 @@ unsigned long g_visibilityChanges = 0;
 }  // namespace
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
-  SetFont(TFontSpec{});
   MakeView();
+  SetFont(TFontSpec{});
 }
 
 TForm::~TForm() {

@@ -42,9 +42,6 @@ class ButtonView : public TWidgetView {
         button_.ClickedOnScreen();
       }
     });
-    if (!button.Caption().empty()) {
-      Show(TChange::Caption);
-    }
   }
   void Show(TChange what) override {
     auto* widget = static_cast<QPushButton*>(Widget());

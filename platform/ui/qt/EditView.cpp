@@ -15,12 +15,6 @@ class EditView : public TWidgetView {
         edit_.TakeViewText(text.toStdString());
       }
     });
-    if (!edit.Text().empty()) {
-      Show(TChange::Text);
-    }
-    if (!edit.Enabled()) {
-      Show(TChange::Enabled);
-    }
   }
   void Show(TChange what) override {
     auto* widget = static_cast<QLineEdit*>(Widget());

@@ -35,12 +35,6 @@ class RadioButtonView : public TWidgetView {
         radio_.TakeViewChecked(checked);
       }
     });
-    if (!radio.Caption().empty()) {
-      Show(TChange::Caption);
-    }
-    if (radio.Checked()) {
-      Show(TChange::Checked);
-    }
   }
   void Show(TChange what) override {
     auto* widget = static_cast<QRadioButton*>(Widget());

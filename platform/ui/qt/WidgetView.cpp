@@ -30,16 +30,6 @@ QWidget* ParentWidget(const TControl& control) {
 TWidgetView::TWidgetView(TControl& control, QWidget* widget) : widget_(widget), control_(control) {
   assert(widget != nullptr);
   widget->setObjectName(FromUtf8(control.Name()));
-  const TControl::TBounds bounds = control.Bounds();
-  if (bounds.Width != 0 || bounds.Height != 0 || bounds.Left != 0 || bounds.Top != 0) {
-    Show(TChange::Bounds);
-  }
-  if (control.HasOwnFont()) {
-    Show(TChange::Font);
-  }
-  if (control.ShowHint()) {
-    Show(TChange::Hint);
-  }
 }
 
 void TWidgetView::Show(TChange what) {
