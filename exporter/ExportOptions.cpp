@@ -5,17 +5,15 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "SettingRanges.h"
 
 namespace {
 
-// The windows' ranges, in the tenths their scroll bars count.
-constexpr int kLowestDpi = 2000;
-constexpr int kHighestDpi = 32000;
-constexpr int kNarrowestStrip = 70;
-constexpr int kWidestStrip = 400;
-constexpr int kShortestStrip = 700;
-constexpr int kLongestStrip = 2400;
-constexpr int kShortestThickStrip = 1200;  // the window offers "All thick" from here on
+// The windows' resolution range, in the tenths their scroll bars count; both axes alike.
+constexpr int kLowestDpi = kDotsPerInchHorRange.Lowest;
+constexpr int kHighestDpi = kDotsPerInchHorRange.Highest;
+static_assert(kDotsPerInchVerRange.Lowest == kLowestDpi &&
+              kDotsPerInchVerRange.Highest == kHighestDpi);
 // As many as a print dialog offers; more is a typing mistake, not a print run.
 constexpr int kMostCopies = 999;
 // A picture is drawn in bands, but its file grows with the square of the grid: at 2400 dots per
@@ -132,12 +130,13 @@ class TOptionValues {
       ReadResolution(words_.Value("--resolution"), options);
     }
     if (words_.Has("--width")) {
-      options.StripWidth = ParseTenths("--width", words_.Value("--width"), kNarrowestStrip,
-                                       kWidestStrip, "mm, one decimal");
+      options.StripWidth = ParseTenths("--width", words_.Value("--width"), kStripWidthRange.Lowest,
+                                       kStripWidthRange.Highest, "mm, one decimal");
     }
     if (words_.Has("--length")) {
-      options.StripLength = ParseTenths("--length", words_.Value("--length"), kShortestStrip,
-                                        kLongestStrip, "mm, one decimal");
+      options.StripLength =
+          ParseTenths("--length", words_.Value("--length"), kStripLengthRange.Lowest,
+                      kStripLengthRange.Highest, "mm, one decimal");
     }
     if (words_.Has("--lines")) {
       ReadLines(words_.Value("--lines"), options);
@@ -222,15 +221,15 @@ class TOptionValues {
   void ReadLines(const std::string& value, TExportOptions& options) const {
     const std::string lines = Lower(value);
     if (lines == "thin") {
-      options.Lines = TLineThickness::Thin;
+      options.Lines = TLineChoice::Thin;
     } else if (lines == "thick") {
-      options.Lines = TLineThickness::Thick;
+      options.Lines = TLineChoice::Thick;
     } else if (lines == "graded") {
-      options.Lines = TLineThickness::Graded;
+      options.Lines = TLineChoice::Graded;
     } else {
       throw TBadInput{"--lines: " + Quoted(value) + " is not allowed; use thin, thick or graded"};
     }
-    if (options.Sheet == TSheet::Altitude && options.Lines == TLineThickness::Thick &&
+    if (options.Sheet == TSheet::Altitude && options.Lines == TLineChoice::Thick &&
         options.StripLength < kShortestThickStrip) {
       throw TBadInput{"--lines: thick is offered only for strips of " +
                       TenthsText(kShortestThickStrip) + " mm and longer; this --length is " +

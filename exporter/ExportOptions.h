@@ -5,22 +5,23 @@
 #include <vector>
 
 #include "ImageTarget.h"
-#include "SheetWindows.h"
+#include "SettingRanges.h"
+#include "SheetInputs.h"
+#include "Sheets.h"
 
-enum class TLineThickness { Thin, Thick, Graded };
 // Chosen by the output file's ending; standard output ("-") takes the text trace.
 enum class TOutputKind { Pdf, Png, Svg, Text };
 
-// The settings as the windows hold them: scroll bar positions in tenths, radio buttons, and the
-// print dialog's answer.
+// The settings as the windows hold them: scroll bar positions in tenths, the line and number
+// choices, and the print dialog's answer.
 // Without --resolution, pages take their own grid as the pair and text the windows' start values.
 struct TExportOptions {
   TSheet Sheet = TSheet::Calibration;
-  int DotsPerInchHor = 3607;  // tenths of a dot per inch
-  int DotsPerInchVer = 3615;
-  int StripWidth = 100;  // tenths of a millimetre
-  int StripLength = 1710;
-  TLineThickness Lines = TLineThickness::Graded;
+  int DotsPerInchHor = kDotsPerInchHorRange.Start;  // tenths of a dot per inch
+  int DotsPerInchVer = kDotsPerInchVerRange.Start;
+  int StripWidth = kStripWidthRange.Start;  // tenths of a millimetre
+  int StripLength = kStripLengthRange.Start;
+  TLineChoice Lines = TLineChoice::Graded;
   bool Numbers = true;
   int Copies = 1;
   bool Collate = true;

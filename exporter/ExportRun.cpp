@@ -6,131 +6,42 @@
 #include <memory>
 #include <ostream>
 
-#include "Application.h"
 #include "BuildSettings.h"
-#include "DAltitude.h"
-#include "DAzimuth.h"
-#include "DMain.h"
-#include "Dialogs.h"
 #include "ExportHelp.h"
 #include "ExportOptions.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
+#include "PictureSession.h"
 #include "Printer.h"
-#include "ProgramWindows.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
-#include "SheetWindows.h"
+#include "SheetCopies.h"
+#include "SheetInputs.h"
 #include "StagedFiles.h"
-#include "WindowlessSession.h"
 
 namespace {
 
 constexpr char kProgram[] = "korvane-export";
 
-void SetResolution(ResolutionPanel& window, const TExportOptions& options) {
-  window.hsbDotsPerInchHor->SetPosition(options.DotsPerInchHor);
-  window.vsbDotsPerInchVer->SetPosition(options.DotsPerInchVer);
+// The sheet's settings as the options give them.
+TSheetSettings SheetSettings(const TExportOptions& options) {
+  TSheetSettings settings;
+  settings.DotsPerInchHor = options.DotsPerInchHor;
+  settings.DotsPerInchVer = options.DotsPerInchVer;
+  settings.StripWidth = options.StripWidth;
+  settings.StripLength = options.StripLength;
+  settings.Lines = options.Lines;
+  settings.Numbers = options.Numbers;
+  return settings;
 }
 
-TRadioButton* ThicknessButton(TLineThickness lines, TRadioButton* thin, TRadioButton* thick,
-                              TRadioButton* graded) {
-  switch (lines) {
-    case TLineThickness::Thin:
-      return thin;
-    case TLineThickness::Thick:
-      return thick;
-    case TLineThickness::Graded:
-      break;
-  }
-  return graded;
-}
-
-// The program's own windows for one sheet, made as the program makes them, with every print
-// command of this run answered and collected here: the dialog confirmed, errors kept, jobs sent
-// to one target.
-class TExportWindows {
- public:
-  // The main menu and the sheet's window: nothing else takes part in its print command.
-  explicit TExportWindows(TSheet sheet) {
-    CreateSheetWindows(sheet);
-    Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
-  }
-
-  ~TExportWindows() {
-    SetPrintDialogRunner({});
-    Printer()->Abort();
-    Printer()->SetTarget(nullptr);
-    Application->SetErrorSink({});
-    DestroyProgramWindows();
-  }
-
-  TExportWindows(const TExportWindows&) = delete;
-  TExportWindows& operator=(const TExportWindows&) = delete;
-
-  // Sets the sheet's window as a person would, then clicks its print button with the dialog
-  // answered by the copies and collation.
-  void Print(const TExportOptions& options, TPrintTarget& target) {
-    const int copies = options.Copies;
-    const bool collate = options.Collate;
-    SetPrintDialogRunner([copies, collate](int& dialogCopies, bool& dialogCollate) {
-      dialogCopies = copies;
-      dialogCollate = collate;
-      return true;
-    });
-    Printer()->SetTarget(&target);
-    const TSheetWindow sheet = SheetWindow(options.Sheet);
-    SetResolution(*sheet.Resolution, options);
-    if (SetSheetOptions(options)) {
-      sheet.PrintButton->Click();
-    }
-    Printer()->SetTarget(nullptr);
-    SetPrintDialogRunner({});
-  }
-
-  const std::vector<std::string>& Errors() const { return errors_; }
-
- private:
-  // The options of the sheet's own window; false, with the reason kept, where it refuses one.
-  bool SetSheetOptions(const TExportOptions& options) {
-    switch (options.Sheet) {
-      case TSheet::Calibration:
-        break;
-      case TSheet::Altitude:
-        return SetAltitudeOptions(options);
-      case TSheet::Protractor:
-        ThicknessButton(options.Lines, frmAzimuth->RadioButton1, frmAzimuth->RadioButton2,
-                        frmAzimuth->RadioButton3)
-            ->SetChecked(true);
-        break;
-    }
-    return true;
-  }
-
-  bool SetAltitudeOptions(const TExportOptions& options) {
-    TfrmAltitude& window = *frmAltitude;
-    window.hsbWidth->SetPosition(options.StripWidth);
-    // The length first: it decides whether "All thick" is offered.
-    window.vsbLength->SetPosition(options.StripLength);
-    TRadioButton* lines = ThicknessButton(options.Lines, window.RadioButton1, window.RadioButton2,
-                                          window.RadioButton3);
-    if (!lines->Visible()) {
-      errors_.push_back("The altitude window does not offer \"" + lines->Caption() +
-                        "\" for this strip length.");
-      return false;
-    }
-    lines->SetChecked(true);
-    (options.Numbers ? window.RadioButton4 : window.RadioButton5)->SetChecked(true);
-    return true;
-  }
-
-  std::vector<std::string> errors_;
-};
-
-void ReportErrors(const TExportWindows& windows, std::ostream& err) {
-  for (const std::string& message : windows.Errors()) {
-    err << kProgram << ": " << message << '\n';
-  }
+// Every job of the sheet, its copies as the sheet's window makes them, into target. A job
+// that fails is abandoned by the printer, and its error is raised.
+void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
+  TPrinter printer;
+  printer.SetTarget(&target);
+  PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
+                   options.Copies, options.Collate);
 }
 
 // A destination that cannot be written: the command line is at fault, and nothing is touched.
@@ -225,16 +136,20 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
 }
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
-  // No display is needed, nor wanted: the windows are only ever clicked from here.
-  const TWindowlessSession platform(kProgram);
+  // No display is needed, nor wanted: the pages are pictures in memory.
+  const TPictureSession platform(kProgram);
   if (!platform.Ok()) {
     return kExportFailed;
   }
-  TExportWindows windows(options.Sheet);
   TRecordedJobs jobs;
-  windows.Print(options, jobs);
-  if (!windows.Errors().empty() || jobs.AnyAbandoned()) {
-    ReportErrors(windows, err);
+  try {
+    PrintSheet(options, jobs);
+  } catch (const EPrinterError& error) {
+    err << kProgram << ": " << error.what() << '\n';
+    return kExportFailed;
+  }
+  if (jobs.AnyAbandoned()) {
+    err << kProgram << ": A print job was abandoned.\n";
     return kExportFailed;
   }
   try {
@@ -293,7 +208,7 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
   }
   if (parsed.Options.Output != "-" && parsed.Options.Kind != TOutputKind::Png &&
       parsed.Options.Kind != TOutputKind::Svg) {
-    // Refused before the windows are made; the pages' names are checked once they are counted.
+    // Refused before anything is drawn; the pages' names are checked once they are counted.
     TDestination destination;
     const std::string problem = CheckDestination(parsed.Options.Output, destination);
     if (!problem.empty()) {

@@ -1,5 +1,5 @@
 #pragma once
-// One run of korvane-export: the command line in, the sheet printed by its own window into the
+// One run of korvane-export: the command line in, the sheet drawn by its own function into the
 // output file, an exit code out.
 
 #include <iosfwd>
@@ -11,6 +11,6 @@ inline constexpr int kExportFailed = 1;    // the printing or the writing failed
 inline constexpr int kExportBadInput = 2;  // nothing was started
 
 // arguments are those after the program's name; the text trace of "-o -", help and version go
-// to out, messages to err. Starts the platform on Qt's offscreen platform (WindowlessSession.h),
+// to out, messages to err. Starts Qt's painting on the offscreen platform (PictureSession.h),
 // so it runs once at a time in a process.
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -1,18 +1,15 @@
+#include "AltitudeSheet.h"
+
 #include "AltitudeGeometry.h"
-#include "Application.h"
-#include "DAltitude.h"
 #include "FontAngle.h"
 #include "FontHandles.h"
-#include "Printer.h"
 
-void TfrmAltitude::PrintAltitudeStrips() {
-  Printer()->SetTitle("Altitude strip");
-  Printer()->BeginDoc();
-  // Sizes and resolutions are taken once; the radio buttons are read again as the sheet goes.
-  const AltitudeSizes sizes =
-      MeasureAltitudeStrips(hsbDotsPerInchHor->Position(), vsbDotsPerInchVer->Position(),
-                            hsbWidth->Position(), vsbLength->Position());
-  TCanvas* canvas = Printer()->Canvas();
+void PrintAltitudeSheet(TPrinter& printer, const TSheetInputs& inputs) {
+  printer.SetTitle(kAltitudeTitle);
+  printer.BeginDoc();
+  const AltitudeSizes sizes = MeasureAltitudeStrips(
+      inputs.DotsPerInchHor(), inputs.DotsPerInchVer(), inputs.StripWidth(), inputs.StripLength());
+  TCanvas* canvas = printer.Canvas();
   canvas->Font()->SetHeight(sizes.LabelHeight);
   canvas->Pen()->SetWidth(1);
   const int bottom = StripBottom(sizes);
@@ -22,14 +19,15 @@ void TfrmAltitude::PrintAltitudeStrips() {
   canvas->Font()->SetName("Times New Roman");
   const int right = StripEdgeX(sizes, kAltitudeStrips);
   for (int degree = 0; degree <= kAltitudeLastDegree; ++degree) {
-    Application->ProcessMessages();
+    inputs.ProcessMessages();
     // The numbers are drawn over the lines and must leave them visible.
     SetBkMode(canvas->Handle(), TRANSPARENT);
-    SetStripPenWidth(degree, sizes.Thin, sizes.Medium, sizes.Thick);
+    canvas->Pen()->SetWidth(AltitudePenWidth(inputs.Lines(), inputs.Numbers(), degree, sizes.Thin,
+                                             sizes.Medium, sizes.Thick));
     const int y = GraduationY(sizes, degree);
     canvas->MoveTo(kAltitudeMargin, y);
     canvas->LineTo(right, y);
-    if (degree % 10 == 0 && RadioButton4->Checked()) {
+    if (degree % 10 == 0 && inputs.Numbers()) {
       const std::string text = DegreeText(degree);
       for (const DegreeLabel& label : DegreeLabels(sizes, degree)) {
         SetFontAngle(canvas, label.Angle);
@@ -37,20 +35,20 @@ void TfrmAltitude::PrintAltitudeStrips() {
       }
     }
   }
-  Printer()->EndDoc();
+  printer.EndDoc();
 }
 
-void TfrmAltitude::SetStripPenWidth(int Degree, int Thin, int Medium, int Thick) {
-  TPen* pen = Printer()->Canvas()->Pen();
-  if (RadioButton1->Checked()) {
-    pen->SetWidth(1);  // "All thin" is one dot, whatever the resolution
-  } else if (RadioButton2->Checked()) {
-    pen->SetWidth(Thick);
-  } else if (Degree % 10 == 0 && RadioButton5->Checked()) {
-    pen->SetWidth(Thick);  // without numbers the tens stand out by weight alone
-  } else if (Degree % 5 == 0) {
-    pen->SetWidth(Medium);
-  } else {
-    pen->SetWidth(Thin);
+int AltitudePenWidth(TLineChoice lines, bool numbers, int degree, int thin, int medium, int thick) {
+  switch (lines) {
+    case TLineChoice::Thin:
+      return 1;  // "All thin" is one dot, whatever the resolution
+    case TLineChoice::Thick:
+      return thick;
+    case TLineChoice::Graded:
+      break;
   }
+  if (degree % 10 == 0 && !numbers) {
+    return thick;  // without numbers the tens stand out by weight alone
+  }
+  return degree % 5 == 0 ? medium : thin;
 }

@@ -1,7 +1,6 @@
-#include "Application.h"
+#include "ProtractorSheet.h"
+
 #include "BuildSettings.h"
-#include "DAzimuth.h"
-#include "Printer.h"
 #include "ProtractorGeometry.h"
 
 namespace {
@@ -10,13 +9,14 @@ namespace {
 constexpr int kCreditX = 250;
 constexpr int kCreditTop = 250;
 
-void DrawSheet(TfrmAzimuth& form, ProtractorJob& job, int sheet, bool& firstSheet) {
+void DrawSheet(TPrinter& printer, const TSheetInputs& inputs, ProtractorJob& job, int sheet,
+               bool& firstSheet) {
   const ProtractorSizes& sizes = job.Sizes();
-  TCanvas* canvas = Printer()->Canvas();
+  TCanvas* canvas = printer.Canvas();
   if (sheet == 1 && firstSheet) {
     firstSheet = false;  // the page that starting the job opened
   } else {
-    Printer()->NewPage();
+    printer.NewPage();
   }
   canvas->Pen()->SetWidth(1);
   canvas->Rectangle(kProtractorFrameOffset, kProtractorFrameOffset, sizes.Right, sizes.Bottom);
@@ -28,44 +28,43 @@ void DrawSheet(TfrmAzimuth& form, ProtractorJob& job, int sheet, bool& firstShee
     canvas->TextOut(kCreditX, kCreditTop + 2 * sizes.LinePitch, kMakerWebAddress);
   }
   for (ProtractorRays ray(job, sheet); ray.Next();) {
-    Application->ProcessMessages();
+    inputs.ProcessMessages();
     const DotPoint start = ray.Start();
     canvas->MoveTo(start.X, start.Y);
     const DotPoint end = ray.End();
     // Read for every ray: the choice may change while the job is drawn.
-    form.SetProtractorPenWidth(ray.Degree(), sizes.Thin, sizes.Medium, sizes.Thick);
+    canvas->Pen()->SetWidth(
+        ProtractorPenWidth(inputs.Lines(), ray.Degree(), sizes.Thin, sizes.Medium, sizes.Thick));
     canvas->LineTo(end.X, end.Y);
   }
 }
 
 }  // namespace
 
-void TfrmAzimuth::PrintProtractor(int SheetCopies, bool FirstSheet) {
-  Printer()->SetTitle("Template for Azimuth Circle");
-  Printer()->BeginDoc();
-  ProtractorJob job(MeasureProtractor(edtDpiHor->Text(), edtDpiVer->Text()));
+void PrintProtractorSheets(TPrinter& printer, const TSheetInputs& inputs, int sheetCopies,
+                           bool firstSheet) {
+  printer.SetTitle(kProtractorTitle);
+  printer.BeginDoc();
+  ProtractorJob job(MeasureProtractor(inputs.DotsPerInchHorText(), inputs.DotsPerInchVerText()));
   for (int sheet = 1; sheet <= kProtractorSheets; ++sheet) {
-    for (int copy = 0; copy < SheetCopies; ++copy) {
-      DrawSheet(*this, job, sheet, FirstSheet);
+    for (int copy = 0; copy < sheetCopies; ++copy) {
+      DrawSheet(printer, inputs, job, sheet, firstSheet);
     }
   }
-  Printer()->EndDoc();
+  printer.EndDoc();
 }
 
-void TfrmAzimuth::SetProtractorPenWidth(int Degree, int Thin, int Medium, int Thick) {
-  int width = 1;  // "All thin" is one dot, whatever Thin is
-  if (RadioButton1->Checked()) {
-    width = 1;
-  } else if (RadioButton2->Checked()) {
-    width = Thick;
-  } else {
-    width = Thin;
-    if (Degree % 5 == 0) {
-      width = Medium;
-    }
-    if (Degree % 10 == 0) {
-      width = Thick;
-    }
+int ProtractorPenWidth(TLineChoice lines, int degree, int thin, int medium, int thick) {
+  switch (lines) {
+    case TLineChoice::Thin:
+      return 1;  // "All thin" is one dot, whatever Thin is
+    case TLineChoice::Thick:
+      return thick;
+    case TLineChoice::Graded:
+      break;
   }
-  Printer()->Canvas()->Pen()->SetWidth(width);
+  if (degree % 10 == 0) {
+    return thick;
+  }
+  return degree % 5 == 0 ? medium : thin;
 }

@@ -67,7 +67,7 @@ TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
          o.Sheet = TSheet::Protractor;
          o.DotsPerInchHor = 6000;
          o.DotsPerInchVer = 6000;
-         o.Lines = TLineThickness::Thin;
+         o.Lines = TLineChoice::Thin;
          o.Copies = 2;
          o.Collate = false;
          o.Output = "protractor.pdf";
@@ -98,7 +98,7 @@ TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
        [](TExportOptions& o) {
          o.Sheet = TSheet::Altitude;
          o.StripLength = 1200;
-         o.Lines = TLineThickness::Thick;
+         o.Lines = TLineChoice::Thick;
          o.Numbers = false;
          o.Output = "-";
        }},
@@ -109,7 +109,7 @@ TEST(ExportOptions, ReadsTheSettingsAsTheWindowsHoldThem) {
          o.Sheet = TSheet::Protractor;
          o.DotsPerInchHor = 24000;
          o.DotsPerInchVer = 24000;
-         o.Lines = TLineThickness::Thick;
+         o.Lines = TLineChoice::Thick;
          o.Output = "p.PNG";
          o.Kind = TOutputKind::Png;
          o.DeviceDpi = 2400;

@@ -1,15 +1,34 @@
 #include "DAltitude.h"
 
-#include "Application.h"
+#include "AltitudeSheet.h"
 #include "Layout.h"
 #include "PrintCommand.h"
+#include "SettingRanges.h"
+#include "SheetCopies.h"
 #include "TenthsToText.h"
+#include "ToolWindowInputs.h"
 
 TfrmAltitude* frmAltitude = nullptr;
 
 namespace {
-constexpr int kShortestThickStrip = 1200;  // tenths of a millimetre
-}
+
+// The strip's size, line weights and numbers as the window's controls hold them.
+class TAltitudeInputs : public TToolWindowInputs {
+ public:
+  explicit TAltitudeInputs(const TfrmAltitude& window)
+      : TToolWindowInputs(window), window_(window) {}
+  int StripWidth() const override { return window_.hsbWidth->Position(); }
+  int StripLength() const override { return window_.vsbLength->Position(); }
+  TLineChoice Lines() const override {
+    return CheckedLines(*window_.RadioButton1, *window_.RadioButton2);
+  }
+  bool Numbers() const override { return window_.RadioButton4->Checked(); }
+
+ private:
+  const TfrmAltitude& window_;
+};
+
+}  // namespace
 
 TfrmAltitude::TfrmAltitude() : TForm("frmAltitude") {
   SetCaption("Altitude");
@@ -23,14 +42,14 @@ TfrmAltitude::TfrmAltitude() : TForm("frmAltitude") {
   PlaceResolutionPanel(this, 8, 32);
 
   Panel1 = PlacePanel(this, "Panel1", 280, 32, 145, 265, 3);
-  hsbWidth = PlaceScrollBar(Panel1, "hsbWidth", sbHorizontal, 48, 18, 81, 16, 70, 400, 100,
+  hsbWidth = PlaceScrollBar(Panel1, "hsbWidth", sbHorizontal, 48, 18, 81, 16, kStripWidthRange,
                             "Move slider to set the width of the strip", 0);
   lblWidth1 = PlaceLabel(Panel1, "lblWidth1", 52, 40, 31, 13, "Width,");
   lblWidth2 = PlaceLabel(Panel1, "lblWidth2", 64, 52, 16, 13, "mm");
   edtWidth = PlaceEdit(Panel1, "edtWidth", 88, 42, 41, 21, "10.0", 2);
   lblStrip1 = PlaceLabel(Panel1, "lblStrip1", 64, 120, 40, 16, "Size of", kGrayTitle);
   lblStrip2 = PlaceLabel(Panel1, "lblStrip2", 72, 136, 27, 16, "Strip", kGrayTitle);
-  vsbLength = PlaceScrollBar(Panel1, "vsbLength", sbVertical, 16, 48, 16, 201, 700, 2400, 1710,
+  vsbLength = PlaceScrollBar(Panel1, "vsbLength", sbVertical, 16, 48, 16, 201, kStripLengthRange,
                              "Move the slider to set the length of the strip", 1);
   lblLength1 = PlaceLabel(Panel1, "lblLength1", 40, 200, 36, 13, "Length,");
   lblLength2 = PlaceLabel(Panel1, "lblLength2", 40, 212, 16, 13, "mm");
@@ -83,9 +102,17 @@ void TfrmAltitude::vsbLengthChange(TObject*) {
 
 void TfrmAltitude::btnPrintClick(TObject*) {
   // Copies are separate jobs; collation does not apply to a one-page sheet.
-  RunPrintCommand([this](int copies, bool) {
-    for (int copy = 0; copy < copies && !Application->Terminated(); ++copy) {
-      PrintAltitudeStrips();
-    }
+  RunPrintCommand([this](int copies, bool collate) {
+    PrintSheetCopies(TSheet::Altitude, *Printer(), TAltitudeInputs(*this), copies, collate);
   });
+}
+
+void TfrmAltitude::PrintAltitudeStrips() {
+  PrintAltitudeSheet(*Printer(), TAltitudeInputs(*this));
+}
+
+void TfrmAltitude::SetStripPenWidth(int Degree, int Thin, int Medium, int Thick) {
+  const TAltitudeInputs inputs(*this);
+  Printer()->Canvas()->Pen()->SetWidth(
+      AltitudePenWidth(inputs.Lines(), inputs.Numbers(), Degree, Thin, Medium, Thick));
 }

@@ -42,7 +42,8 @@ class TfrmAltitude : public TForm, public ResolutionPanel {
   void btnMainMenuClick(TObject*) { ReturnToMainMenu(*this); }
   void btnPrintClick(TObject* Sender);
 
-  // Defined with the sheets: one sheet of four strips as one job, and one graduation's weight.
+  // One sheet of four strips as one job, and one graduation's weight, from this window's
+  // settings.
   void PrintAltitudeStrips();
   void SetStripPenWidth(int Degree, int Thin, int Medium, int Thick);
 };

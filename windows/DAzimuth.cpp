@@ -1,10 +1,28 @@
 #include "DAzimuth.h"
 
-#include "Application.h"
 #include "Layout.h"
 #include "PrintCommand.h"
+#include "ProtractorSheet.h"
+#include "SheetCopies.h"
+#include "ToolWindowInputs.h"
 
 TfrmAzimuth* frmAzimuth = nullptr;
+
+namespace {
+
+// The rays' line thickness as the window's buttons hold it.
+class TAzimuthInputs : public TToolWindowInputs {
+ public:
+  explicit TAzimuthInputs(const TfrmAzimuth& window) : TToolWindowInputs(window), window_(window) {}
+  TLineChoice Lines() const override {
+    return CheckedLines(*window_.RadioButton1, *window_.RadioButton2);
+  }
+
+ private:
+  const TfrmAzimuth& window_;
+};
+
+}  // namespace
 
 TfrmAzimuth::TfrmAzimuth() : TForm("frmAzimuth") {
   SetCaption("Azimuth");
@@ -41,12 +59,15 @@ TfrmAzimuth::TfrmAzimuth() : TForm("frmAzimuth") {
 
 void TfrmAzimuth::btnPrintClick(TObject*) {
   RunPrintCommand([this](int copies, bool collate) {
-    // Collated: one job per set. Otherwise one job with every sheet repeated before the next.
-    const int jobs = collate ? copies : 1;
-    const int repeats = collate ? 1 : copies;
-    for (int job = 0; job < jobs && !Application->Terminated(); ++job) {
-      PrintProtractor(repeats, true);
-      Application->ProcessMessages();
-    }
+    PrintSheetCopies(TSheet::Protractor, *Printer(), TAzimuthInputs(*this), copies, collate);
   });
+}
+
+void TfrmAzimuth::PrintProtractor(int SheetCopies, bool FirstSheet) {
+  PrintProtractorSheets(*Printer(), TAzimuthInputs(*this), SheetCopies, FirstSheet);
+}
+
+void TfrmAzimuth::SetProtractorPenWidth(int Degree, int Thin, int Medium, int Thick) {
+  Printer()->Canvas()->Pen()->SetWidth(
+      ProtractorPenWidth(TAzimuthInputs(*this).Lines(), Degree, Thin, Medium, Thick));
 }

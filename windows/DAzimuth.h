@@ -25,7 +25,7 @@ class TfrmAzimuth : public TForm, public ResolutionPanel {
   void btnMainMenuClick(TObject*) { ReturnToMainMenu(*this); }
   void btnPrintClick(TObject* Sender);
 
-  // Defined with the sheets: the four protractor sheets as one job, and one ray's weight.
+  // The four protractor sheets as one job, and one ray's weight, from this window's settings.
   void PrintProtractor(int SheetCopies, bool FirstSheet);
   void SetProtractorPenWidth(int Degree, int Thin, int Medium, int Thick);
 };

@@ -1,8 +1,10 @@
 #include "DCalibrate.h"
 
-#include "Application.h"
+#include "CalibrationSheet.h"
 #include "Layout.h"
 #include "PrintCommand.h"
+#include "SheetCopies.h"
+#include "ToolWindowInputs.h"
 
 TfrmCalibrate* frmCalibrate = nullptr;
 
@@ -35,9 +37,11 @@ TfrmCalibrate::TfrmCalibrate() : TForm("frmCalibrate") {
 }
 
 void TfrmCalibrate::btnTestPrintClick(TObject*) {
-  RunPrintCommand([this](int copies, bool) {
-    for (int copy = 0; copy < copies && !Application->Terminated(); ++copy) {
-      PrintTestSquare();
-    }
+  RunPrintCommand([this](int copies, bool collate) {
+    PrintSheetCopies(TSheet::Calibration, *Printer(), TToolWindowInputs(*this), copies, collate);
   });
+}
+
+void TfrmCalibrate::PrintTestSquare() {
+  PrintCalibrationSheet(*Printer(), TToolWindowInputs(*this));
 }

@@ -21,7 +21,7 @@ class TfrmCalibrate : public TForm, public ResolutionPanel {
   void btnMainMenu1Click(TObject*) { ReturnToMainMenu(*this); }
   void btnTestPrintClick(TObject* Sender);
 
-  // Prints the calibration sheet as one job (defined with the sheets).
+  // Prints the calibration sheet as one job, from this window's settings.
   void PrintTestSquare();
 };
 

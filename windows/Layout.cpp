@@ -64,11 +64,11 @@ TRadioButton* PlaceRadioButton(TWinControl* parent, const char* name, int left, 
 }
 
 TScrollBar* PlaceScrollBar(TWinControl* parent, const char* name, TScrollBarKind kind, int left,
-                           int top, int width, int height, int min, int max, int position,
+                           int top, int width, int height, const TTenthsRange& range,
                            const std::string& hint, int tabOrder) {
   auto* bar = parent->Make<TScrollBar>(name, kind);
   bar->SetBounds(left, top, width, height);
-  bar->SetParams(min, max, position);
+  bar->SetParams(range.Lowest, range.Highest, range.Start);
   bar->SetHint(hint);
   bar->SetShowHint(true);
   bar->SetTabOrder(tabOrder);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Controls.h"
+#include "SettingRanges.h"
 
 // The window's text, the grey descriptions and the grey option titles.
 extern const TFontSpec kWindowFont;
@@ -28,5 +29,5 @@ TRadioButton* PlaceRadioButton(TWinControl* parent, const char* name, int left, 
                                int height, const std::string& caption, const std::string& hint,
                                int tabOrder, bool checked);
 TScrollBar* PlaceScrollBar(TWinControl* parent, const char* name, TScrollBarKind kind, int left,
-                           int top, int width, int height, int min, int max, int position,
+                           int top, int width, int height, const TTenthsRange& range,
                            const std::string& hint, int tabOrder);

@@ -1,5 +1,5 @@
 #pragma once
-// The program's four windows, for the program, the exporter and the tests alike.
+// The program's four windows, for the program, the benchmarks and the tests alike.
 
 #include "Application.h"
 #include "DMain.h"
@@ -12,13 +12,5 @@ void CreateProgramWindows();
 // TApplication::Run) so that it appears without waiting for them.
 void CreateMainWindow();
 void CreateToolWindows();
-// Application.Initialize, then the main menu and one tool window: all that the tool window's
-// print command needs, for a run that prints one sheet and shows no window (the exporter).
-template <class TToolWindow>
-void CreatePrintingWindows(TToolWindow*& tool) {
-  Application->Initialize();
-  Application->CreateForm(frmMain);
-  Application->CreateForm(tool);
-}
 // Destroys the windows made and clears the four instance variables.
 void DestroyProgramWindows();

@@ -5,22 +5,23 @@
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Layout.h"
+#include "SettingRanges.h"
 #include "TenthsToText.h"
 
 void ResolutionPanel::PlaceResolutionPanel(TWinControl* window, int left, int top) {
   pnlCalibrate = PlacePanel(window, "pnlCalibrate", left, top, 265, 265, 2);
   pnlCalibrate->SetFont(kBlackText);
   TPanel* panel = pnlCalibrate;
-  hsbDotsPerInchHor =
-      PlaceScrollBar(panel, "hsbDotsPerInchHor", sbHorizontal, 40, 17, 201, 16, 2000, 32000, 3607,
-                     "Move slider to match printer's horizontal resolution", 3);
+  hsbDotsPerInchHor = PlaceScrollBar(panel, "hsbDotsPerInchHor", sbHorizontal, 40, 17, 201, 16,
+                                     kDotsPerInchHorRange,
+                                     "Move slider to match printer's horizontal resolution", 3);
   lblDpiHor = PlaceLabel(panel, "lblDpiHor", 128, 40, 63, 13, "Dots-per-inch", kBlackText);
   lblDpiHor2 = PlaceLabel(panel, "lblDpiHor2", 136, 56, 52, 13, "horizontally", kBlackText);
   edtDpiHor = PlaceEdit(panel, "edtDpiHor", 200, 40, 41, 21, "360.7", 1);
   lblResolution =
       PlaceLabel(panel, "lblResolution", 88, 120, 115, 16, "Printer's Resolution", kGrayTitle);
   vsbDotsPerInchVer =
-      PlaceScrollBar(panel, "vsbDotsPerInchVer", sbVertical, 17, 48, 16, 201, 2000, 32000, 3615,
+      PlaceScrollBar(panel, "vsbDotsPerInchVer", sbVertical, 17, 48, 16, 201, kDotsPerInchVerRange,
                      "Move slider to match printer's vertical resolution", 2);
   lblDpiVer = PlaceLabel(panel, "lblDpiVer", 40, 192, 63, 13, "Dots-per-inch", kBlackText);
   lblDpiVer2 = PlaceLabel(panel, "lblDpiVer2", 48, 208, 41, 13, "vertically", kBlackText);

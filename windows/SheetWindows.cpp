@@ -3,19 +3,6 @@
 #include "DAltitude.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
-#include "ProgramWindows.h"
-
-const char* SheetName(TSheet sheet) {
-  switch (sheet) {
-    case TSheet::Calibration:
-      return "calibration";
-    case TSheet::Altitude:
-      return "altitude";
-    case TSheet::Protractor:
-      return "protractor";
-  }
-  return "";
-}
 
 TSheetWindow SheetWindow(TSheet sheet) {
   switch (sheet) {
@@ -27,20 +14,6 @@ TSheetWindow SheetWindow(TSheet sheet) {
       return {frmAzimuth, frmAzimuth, frmAzimuth->btnPrint};
   }
   return {};
-}
-
-void CreateSheetWindows(TSheet sheet) {
-  switch (sheet) {
-    case TSheet::Calibration:
-      CreatePrintingWindows(frmCalibrate);
-      break;
-    case TSheet::Altitude:
-      CreatePrintingWindows(frmAltitude);
-      break;
-    case TSheet::Protractor:
-      CreatePrintingWindows(frmAzimuth);
-      break;
-  }
 }
 
 void PrintOneJob(TSheet sheet) {

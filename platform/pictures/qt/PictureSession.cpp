@@ -1,4 +1,4 @@
-#include "WindowlessSession.h"
+#include "PictureSession.h"
 
 #include <QGuiApplication>
 #include <clocale>
@@ -6,10 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "Application.h"
-#include "Forms.h"
 #include "InstalledFaces.h"
-#include "Printer.h"
 
 namespace {
 
@@ -27,11 +24,11 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 }  // namespace
 
-struct TWindowlessSession::Impl {
+struct TPictureSession::Impl {
   std::unique_ptr<QGuiApplication> app;
 };
 
-TWindowlessSession::TWindowlessSession(std::string programName)
+TPictureSession::TPictureSession(std::string programName)
     : name_(std::move(programName)), impl_(std::make_unique<Impl>()) {
   // The offscreen platform needs no display, and no platform theme looks for a desktop.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -45,15 +42,9 @@ TWindowlessSession::TWindowlessSession(std::string programName)
   std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName(QStringLiteral("korvane"));
   InstallFaceSubstitutes();
-  Application = new TApplication();
   ok_ = true;
 }
 
-TWindowlessSession::~TWindowlessSession() {
-  if (Printer()->Printing()) {
-    Printer()->Abort();
-  }
-  delete Application;
-  Application = nullptr;
+TPictureSession::~TPictureSession() {
   impl_->app.reset();
 }

@@ -1,0 +1,21 @@
+#include "SheetInputs.h"
+
+#include "SettingRanges.h"
+#include "TenthsToText.h"
+
+TSheetSettings StartSettings() {
+  TSheetSettings settings;
+  settings.DotsPerInchHor = kDotsPerInchHorRange.Start;
+  settings.DotsPerInchVer = kDotsPerInchVerRange.Start;
+  settings.StripWidth = kStripWidthRange.Start;
+  settings.StripLength = kStripLengthRange.Start;
+  return settings;
+}
+
+std::string TFixedSheetInputs::DotsPerInchHorText() const {
+  return TenthsToText(settings_.DotsPerInchHor);
+}
+
+std::string TFixedSheetInputs::DotsPerInchVerText() const {
+  return TenthsToText(settings_.DotsPerInchVer);
+}
