@@ -7,23 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "DrawList.h"
 #include "PrintTarget.h"
-
-struct TDrawing {
-  enum class TKind { Rectangle, Line, Text } Kind = TKind::Line;
-  int X1 = 0;
-  int Y1 = 0;
-  int X2 = 0;
-  int Y2 = 0;
-  int PenWidth = 0;
-  std::string Text;
-  TTextStyle Style;
-  bool operator==(const TDrawing& other) const;
-};
 
 struct TRecordedJob {
   std::string Title;
-  std::vector<int> Pages;  // indices into TRecordedJobs::Page
+  std::vector<int> Pages;  // indices of the distinct pages
 };
 
 class TRecordedJobs : public TPrintTarget {
@@ -40,13 +29,12 @@ class TRecordedJobs : public TPrintTarget {
   // Replays every job, page by page, onto target.
   void Replay(TPrintTarget& target) const;
 
-  // For the jobs' surfaces.
-  int AddPage(std::vector<TDrawing> page);
-  void AddJob(TRecordedJob job) { jobs_.push_back(std::move(job)); }
+  // A finished job's pages, each kept once among the distinct pages.
+  void AddJob(const std::string& title, const TDrawList& pages);
   void NoteAbandoned() { abandoned_ = true; }
 
  private:
-  std::vector<std::vector<TDrawing>> pages_;
+  std::vector<TDrawPage> pages_;
   std::vector<TRecordedJob> jobs_;
   bool abandoned_ = false;
 };

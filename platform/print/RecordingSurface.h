@@ -1,14 +1,12 @@
 #pragma once
-// A target that writes every job as text lines, one operation a line:
-//   job "Calibration test" / page / rect x1 y1 x2 y2 pen=N / line x1 y1 x2 y2 pen=N /
-//   text x y angle=A height=H face="F" bk=opaque|transparent "T" / end / abort
+// A target that writes every job as text lines, one operation a line (the draw list's trace,
+// DrawList.h), framed by the job's own lines:
+//   job "Calibration test" / page / rect ... / line ... / text ... / end / abort
 
 #include <string>
 #include <vector>
 
 #include "PrintTarget.h"
-
-std::string QuoteText(const std::string& text);
 
 class TRecordingTarget : public TPrintTarget {
  public:

@@ -8,4 +8,5 @@ struct TTextStyle {
   int Height = 0;      // dots; positive: cell height
   int Escapement = 0;  // tenths of a degree, anticlockwise
   bool Transparent = false;
+  bool operator==(const TTextStyle&) const = default;
 };
