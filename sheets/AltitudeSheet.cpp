@@ -39,16 +39,7 @@ void PrintAltitudeSheet(TPrinter& printer, const TSheetInputs& inputs) {
 }
 
 int AltitudePenWidth(TLineChoice lines, bool numbers, int degree, int thin, int medium, int thick) {
-  switch (lines) {
-    case TLineChoice::Thin:
-      return 1;  // "All thin" is one dot, whatever the resolution
-    case TLineChoice::Thick:
-      return thick;
-    case TLineChoice::Graded:
-      break;
-  }
-  if (degree % 10 == 0 && !numbers) {
-    return thick;  // without numbers the tens stand out by weight alone
-  }
-  return degree % 5 == 0 ? medium : thin;
+  // Without numbers the tens stand out by weight alone.
+  const int graded = degree % 10 == 0 && !numbers ? thick : degree % 5 == 0 ? medium : thin;
+  return ChosenLineWidth(lines, thick, graded);
 }

@@ -55,16 +55,6 @@ void PrintProtractorSheets(TPrinter& printer, const TSheetInputs& inputs, int sh
 }
 
 int ProtractorPenWidth(TLineChoice lines, int degree, int thin, int medium, int thick) {
-  switch (lines) {
-    case TLineChoice::Thin:
-      return 1;  // "All thin" is one dot, whatever Thin is
-    case TLineChoice::Thick:
-      return thick;
-    case TLineChoice::Graded:
-      break;
-  }
-  if (degree % 10 == 0) {
-    return thick;
-  }
-  return degree % 5 == 0 ? medium : thin;
+  const int graded = degree % 10 == 0 ? thick : degree % 5 == 0 ? medium : thin;
+  return ChosenLineWidth(lines, thick, graded);
 }

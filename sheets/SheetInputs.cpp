@@ -3,6 +3,18 @@
 #include "SettingRanges.h"
 #include "TenthsToText.h"
 
+int ChosenLineWidth(TLineChoice lines, int thick, int graded) {
+  switch (lines) {
+    case TLineChoice::Thin:
+      return 1;
+    case TLineChoice::Thick:
+      return thick;
+    case TLineChoice::Graded:
+      break;
+  }
+  return graded;
+}
+
 TSheetSettings StartSettings() {
   TSheetSettings settings;
   settings.DotsPerInchHor = kDotsPerInchHorRange.Start;

@@ -8,6 +8,10 @@
 // "All thin", "All thick", "Graded".
 enum class TLineChoice { Thin, Thick, Graded };
 
+// A line's weight in dots: "All thin" is one dot whatever the resolution, "All thick" the
+// thick weight, "Graded" the weight the sheet grades that line with.
+int ChosenLineWidth(TLineChoice lines, int thick, int graded);
+
 class TSheetInputs {
  public:
   virtual ~TSheetInputs() = default;
