@@ -10,7 +10,6 @@
 #include "Printer.h"
 #include "ProgramWindows.h"
 #include "SystemPrinting.h"
-#include "UiTestingHooks.h"
 
 namespace {
 
@@ -48,24 +47,37 @@ void TestSession::StartPlatform() {
   StartTestPlatform();
 }
 
+TPrintTarget& TestSession::SystemPrinters() {
+  StartTestPlatform();
+  return *SystemPrinting();
+}
+
+void TestSession::UseSystemPrintDialog() {
+  TSystemPrinting& printing = *SystemPrinting();
+  SetPrintDialogRunner(
+      [&printing](int& copies, bool& collate) { return printing.ExecuteDialog(copies, collate); });
+}
+
 TestSession::TestSession() {
   StartTestPlatform();
   CreateProgramWindows();
   Application->SetErrorSink([this](const std::string& message) { errors_.push_back(message); });
+  savedTarget_ = Printer()->Target();
+  savedRunner_ = PrintDialogRunner();
   Printer()->SetTarget(&recording_);
   CancelDialog();
 }
 
 TestSession::~TestSession() {
-  testing_hooks::SetPrintDialogScript({});
+  SetPrintDialogRunner(savedRunner_);
   Printer()->Abort();
-  Printer()->SetTarget(nullptr);
+  Printer()->SetTarget(savedTarget_);
   Application->SetErrorSink({});
   DestroyProgramWindows();
 }
 
 void TestSession::AnswerDialog(int copies, bool collate) {
-  testing_hooks::SetPrintDialogScript([this, copies, collate](int& c, bool& k) {
+  SetPrintDialogRunner([this, copies, collate](int& c, bool& k) {
     ++dialogRuns_;
     c = copies;
     k = collate;
@@ -74,7 +86,7 @@ void TestSession::AnswerDialog(int copies, bool collate) {
 }
 
 void TestSession::CancelDialog() {
-  testing_hooks::SetPrintDialogScript([this](int&, bool&) {
+  SetPrintDialogRunner([this](int&, bool&) {
     ++dialogRuns_;
     return false;
   });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Dialogs.h"
 #include "RecordingSurface.h"
 
 class TestSession {
@@ -17,6 +18,10 @@ class TestSession {
   // The platform alone, for tests that build forms of their own: one Qt application for the
   // whole test program, on the offscreen platform.
   static void StartPlatform();
+  // The system's printers of the test program, as the program has them: the print target, and
+  // its print dialog in place of the session's script (until the session ends).
+  static TPrintTarget& SystemPrinters();
+  static void UseSystemPrintDialog();
 
   TRecordingTarget& Recording() { return recording_; }
   // Every print dialog from now on: confirmed with these copies and collation, or cancelled.
@@ -27,6 +32,8 @@ class TestSession {
 
  private:
   TRecordingTarget recording_;
+  TPrintTarget* savedTarget_ = nullptr;
+  TPrintDialogRunner savedRunner_;
   std::vector<std::string> errors_;
   int dialogRuns_ = 0;
 };

@@ -85,7 +85,7 @@ struct DialogCase {
 };
 
 TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
-  testing_hooks::SetPrintDialogScript({});
+  TestSession::UseSystemPrintDialog();
   const DialogCase cases[] = {
       {"calibration, as offered at first", TSheet::Calibration, 1, true, 1, true, 1, 1},
       {"altitude, 2 copies", TSheet::Altitude, 2, true, 1, true, 2, 1},
@@ -191,7 +191,7 @@ void ExpectNothingThatBreaksTrueSize(QDialog& properties) {
 // Two commands in one run, each on a printer chosen in the dialog: each sheet is drawn on its
 // own printer's dots from its own printable corner.
 TEST_F(RealPrinting, EachCommandFollowsThePrinterChosenInTheDialog) {
-  testing_hooks::SetPrintDialogScript({});
+  TestSession::UseSystemPrintDialog();
   const struct {
     const char* queue;
     int dotsPerInch;
@@ -236,7 +236,7 @@ struct PropertiesCase {
 // Each choice that the dialog and the printer's Properties offer does what it says: it reaches
 // the printing system, and the sheet stays true to size from the printable corner.
 TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
-  testing_hooks::SetPrintDialogScript({});
+  TestSession::UseSystemPrintDialog();
   const std::string multi = PrivateCups::kMultiQueue;
   const std::string draft = multi + "/draft";
   const std::string duplex = std::string(PrivateCups::k600Queue) + "/duplex";
@@ -317,7 +317,7 @@ TEST_F(RealPrinting, DialogAndPropertiesChoicesHold) {
 
 // "Reverse" in the dialog: the protractor's sheets come last first, an uncollated run likewise.
 TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
-  testing_hooks::SetPrintDialogScript({});
+  TestSession::UseSystemPrintDialog();
   constexpr int kDotsPerInch = 20;  // enough to tell the four sheets apart
   auto print = [&](bool reverse, int copies, bool collate) {
     ForgetEarlierJobs();

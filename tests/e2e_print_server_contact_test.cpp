@@ -113,7 +113,7 @@ TEST(PrintServerContact, StartUpAndAnExportAskNothingOfIt) {
 
 TEST(PrintServerContact, TheFirstPrintCommandIsTheFirstToAskIt) {
   TestSession session;
-  Printer()->SetTarget(nullptr);
+  Printer()->SetTarget(&TestSession::SystemPrinters());
   session.AnswerDialog(1, true);
   frmCalibrate->btnTestPrint->Click();
   EXPECT_TRUE(TSystemPrinter::Instance()->Made());

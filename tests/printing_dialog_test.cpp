@@ -73,7 +73,7 @@ void Confirm(QPrintDialog& dialog, int copies, bool collate) {
 class RealDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_hooks::SetPrintDialogScript({});
+    TestSession::UseSystemPrintDialog();
     char pattern[] = "/tmp/korvane-dialog-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;

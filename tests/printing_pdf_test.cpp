@@ -42,7 +42,7 @@ class PdfPrinting : public ::testing::Test {
     char pattern[] = "/tmp/korvane-printing-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    Printer()->SetTarget(nullptr);
+    Printer()->SetTarget(&TestSession::SystemPrinters());
     QPrinter& printer = Device();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((folder_ / "sheet.pdf").string()));
@@ -160,8 +160,8 @@ TEST_F(PdfPrinting, DotZeroIsThePageCornerAndWhatFallsOffThePageIsDropped) {
   EXPECT_EQ(dpi, 1200);
   {
     // A command of its own, so that its one job is sheet.pdf whatever ran before.
-    DefaultPrintTarget()->BeginCommand();
-    std::unique_ptr<TSurface> job = DefaultPrintTarget()->StartJob("Clipped");
+    TestSession::SystemPrinters().BeginCommand();
+    std::unique_ptr<TSurface> job = TestSession::SystemPrinters().StartJob("Clipped");
     for (int page = 1; page <= 2; ++page) {
       if (page == 2) {
         job->NewPage();
@@ -219,7 +219,7 @@ class FailingTarget : public TPrintTarget {
   explicit FailingTarget(Operation failing) : failing_(failing) {}
 
   std::unique_ptr<TSurface> StartJob(const std::string& title) override {
-    return std::make_unique<Surface>(DefaultPrintTarget()->StartJob(title), failing_);
+    return std::make_unique<Surface>(TestSession::SystemPrinters().StartJob(title), failing_);
   }
 
  private:
@@ -284,7 +284,7 @@ TEST_F(PdfPrinting, AJobThatFailsPartWayIsAbandonedAndReportedOnce) {
     EXPECT_TRUE(Files().empty()) << "a file of the failed job was left";
 
     // The program goes on: the next command prints.
-    Printer()->SetTarget(nullptr);
+    Printer()->SetTarget(&TestSession::SystemPrinters());
     session_.AnswerDialog(1, true);
     c.button->Click();
     EXPECT_EQ(session_.Errors().size(), errorsBefore + 1);

@@ -13,11 +13,10 @@ void TPrinter::BeginDoc() {
   if (Printing()) {
     throw EPrinterError("Printing in progress: a print job is already open.");
   }
-  TPrintTarget* target = target_ != nullptr ? target_ : DefaultPrintTarget();
-  if (target == nullptr) {
+  if (target_ == nullptr) {
     throw EPrinterError("No printer is available.");
   }
-  surface_ = target->StartJob(title_);
+  surface_ = target_->StartJob(title_);
   assert(surface_ != nullptr);
   pageNumber_ = 1;
   canvas_.Attach(surface_.get());
@@ -52,20 +51,6 @@ void TPrinter::Abort() noexcept {
   std::unique_ptr<TSurface> surface = std::move(surface_);
   canvas_.Attach(nullptr);
   surface->Abandon();
-}
-
-namespace {
-
-TPrintTarget* g_defaultTarget = nullptr;
-
-}  // namespace
-
-TPrintTarget* DefaultPrintTarget() {
-  return g_defaultTarget;
-}
-
-void SetDefaultPrintTarget(TPrintTarget* target) {
-  g_defaultTarget = target;
 }
 
 TPrinter* Printer() {

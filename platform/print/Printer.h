@@ -27,7 +27,8 @@ class TPrinter {
   int PageNumber() const { return pageNumber_; }
   TCanvas* Canvas() { return &canvas_; }
 
-  // Where the jobs go; the platform's default is the printer chosen in the print dialog.
+  // Where the jobs go: set by whoever starts the program (the system's printers, SystemPrinting.h),
+  // the exporter or a test; without one no job can begin.
   void SetTarget(TPrintTarget* target) { target_ = target; }
   TPrintTarget* Target() const { return target_; }
 
@@ -39,10 +40,5 @@ class TPrinter {
   int pageNumber_ = 0;
 };
 
-// The global printer object.
+// The global printer object of the windows.
 TPrinter* Printer();
-// Where jobs go unless a target was set: in the program, the printer chosen in the print
-// dialog; none where no system printing was set up (the exporter, the tests).
-TPrintTarget* DefaultPrintTarget();
-// Set up by the system printing, for as long as it lives; nullptr sets none.
-void SetDefaultPrintTarget(TPrintTarget* target);

@@ -1,6 +1,6 @@
 #pragma once
 // The module that holds the system's printers: its file, beside the program's, and its one
-// entry point, which makes the backend (owned by the caller).
+// entry point, which makes the system's printers (owned by the caller).
 
 #define KORVANE_PRINTING_ENTRY korvane_make_system_printing
 // Relative to the folder of the running program.
@@ -8,7 +8,7 @@ inline constexpr char kPrintingModulePath[] = "../lib/korvane/modules/korvane-pr
 
 #include <memory>
 
-class TSystemPrintingBackend;
+class TSystemPrinters;
 
-// Loads the module and makes its backend; raises EPrinterError when it cannot be loaded.
-std::unique_ptr<TSystemPrintingBackend> LoadPrintingModule();
+// Loads the module and makes its printers; raises EPrinterError when it cannot be loaded.
+std::unique_ptr<TSystemPrinters> LoadPrintingModule();

@@ -1,14 +1,8 @@
 #include "Dialogs.h"
 
 #include "Printer.h"
-#include "UiTestingHooks.h"
 
 namespace {
-
-TPrintDialogRunner& Script() {
-  static TPrintDialogRunner script;
-  return script;
-}
 
 TPrintDialogRunner& Runner() {
   static TPrintDialogRunner runner;
@@ -17,32 +11,24 @@ TPrintDialogRunner& Runner() {
 
 }  // namespace
 
-void testing_hooks::SetPrintDialogScript(TPrintDialogRunner script) {
-  Script() = std::move(script);
-}
-
 void SetPrintDialogRunner(TPrintDialogRunner runner) {
   Runner() = std::move(runner);
+}
+
+const TPrintDialogRunner& PrintDialogRunner() {
+  return Runner();
 }
 
 bool TPrintDialog::Execute() {
   int copies = copies_;
   bool collate = collate_;
-  bool confirmed = false;
-  if (Script()) {
-    confirmed = Script()(copies, collate);
-  } else if (Runner()) {
-    confirmed = Runner()(copies, collate);
-  }
-  if (!confirmed) {
+  if (!Runner() || !Runner()(copies, collate)) {
     return false;
   }
   copies_ = copies;
   collate_ = collate;
-  TPrintTarget* target =
-      Printer()->Target() != nullptr ? Printer()->Target() : DefaultPrintTarget();
-  if (target != nullptr) {
-    target->BeginCommand();
+  if (Printer()->Target() != nullptr) {
+    Printer()->Target()->BeginCommand();
   }
   return true;
 }

@@ -27,7 +27,7 @@ void RealPrinting::SetUp() {
   setenv("TMPDIR", tmp_.c_str(), 1);
   lastJobBefore_ = PrivateCups::LastJobId();
   session_ = std::make_unique<TestSession>();
-  Printer()->SetTarget(nullptr);
+  Printer()->SetTarget(&TestSession::SystemPrinters());
   ASSERT_NE(TSystemPrinter::Instance(), nullptr);
   UseQueue(PrivateCups::kPdfQueue);
 }

@@ -10,47 +10,14 @@ namespace {
 
 TSystemPrinter* g_instance = nullptr;
 
-// The printer chosen in the print dialog: a CUPS queue, or Qt's PDF-file destination.
-class ChosenPrinterTarget : public TPrintTarget {
- public:
-  explicit ChosenPrinterTarget(QPrinter& printer)
-      : printer_(printer), cups_(printer), file_(printer) {}
-
-  std::unique_ptr<TSurface> StartJob(const std::string& title) override {
-    std::unique_ptr<TSurface> job;
-    if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.outputFileName().isEmpty()) {
-      job = cups_.StartJob(title);
-    } else {
-      // A PDF file has no printer's margins: dot (0, 0) is the page corner, as on the
-      // exporter's pages, and the page lies upright.
-      printer_.setPageOrientation(QPageLayout::Portrait);
-      printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-      job = file_.StartJob(title);
-    }
-    if (printer_.pageOrder() == QPrinter::LastPageFirst) {
-      return std::make_unique<TReversedPagesSurface>(std::move(job));
-    }
-    return job;
-  }
-
-  void BeginCommand() override {
-    cups_.BeginCommand();
-    file_.BeginCommand();
-  }
-
- private:
-  QPrinter& printer_;
-  TCupsTarget cups_;
-  TPdfFileTarget file_;
-};
-
 }  // namespace
 
 struct TSystemPrinter::Impl {
   // High resolution, not full page: dot (0, 0) is the corner of the printable area and a dot is
   // a device pixel at the resolution the printing system reports.
   QPrinter printer{QPrinter::HighResolution};
-  ChosenPrinterTarget target{printer};
+  TCupsTarget cups{printer};
+  TPdfFileTarget file{printer};
 };
 
 // Nothing of the printing system is touched until the first print command: Qt's printer asks
@@ -85,6 +52,35 @@ QPrinter& TSystemPrinter::Device() {
   return Make().printer;
 }
 
-TPrintTarget& TSystemPrinter::Target() {
-  return Make().target;
+std::unique_ptr<TSurface> TSystemPrinter::StartJob(const std::string& title) {
+  Impl& made = Make();
+  QPrinter& printer = made.printer;
+  std::unique_ptr<TSurface> job;
+  if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+    job = made.cups.StartJob(title);
+  } else {
+    // A PDF file has no printer's margins: dot (0, 0) is the page corner, as on the
+    // exporter's pages, and the page lies upright.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    job = made.file.StartJob(title);
+  }
+  if (printer.pageOrder() == QPrinter::LastPageFirst) {
+    return std::make_unique<TReversedPagesSurface>(std::move(job));
+  }
+  return job;
+}
+
+void TSystemPrinter::BeginCommand() {
+  Impl& made = Make();
+  made.cups.BeginCommand();
+  made.file.BeginCommand();
+}
+
+std::unique_ptr<TSystemPrinters> MakeLinkedSystemPrinters() {
+  return std::make_unique<TSystemPrinter>();
+}
+
+TSystemPrinting::TSystemPrinting() : TSystemPrinting(MakeLinkedSystemPrinters) {
+  Printers();
 }

@@ -1,28 +1,29 @@
 #pragma once
-// Internal to the platform: the one Qt printer that the print dialog configures and the
-// target that sends finished jobs to it. Both are made on first use, by the first print command.
+// Internal to the platform: the one Qt printer that the print dialog configures, and the jobs
+// for the printer chosen there: a CUPS queue, or Qt's PDF-file destination. The Qt printer is
+// made on first use, by the first print command.
 
 #include <memory>
 
-#include "PrintTarget.h"
+#include "SystemPrinting.h"
 
 class QPrinter;
 
-class TSystemPrinter {
+class TSystemPrinter : public TSystemPrinters {
  public:
   TSystemPrinter();
-  ~TSystemPrinter();
+  ~TSystemPrinter() override;
   TSystemPrinter(const TSystemPrinter&) = delete;
   TSystemPrinter& operator=(const TSystemPrinter&) = delete;
 
   static TSystemPrinter* Instance();
   QPrinter& Device();
-  TPrintTarget& Target();
   // Whether the Qt printer has been made (and so the print server been asked).
   bool Made() const;
-  // Runs the print dialog on the printer, starting from copies and collate; on confirmation
-  // they hold the user's choice.
-  bool ExecuteDialog(int& copies, bool& collate);
+
+  std::unique_ptr<TSurface> StartJob(const std::string& title) override;
+  void BeginCommand() override;
+  bool ExecuteDialog(int& copies, bool& collate) override;
 
  private:
   struct Impl;

@@ -4,6 +4,6 @@
 #include "PrintingModule.h"
 #include "SystemPrinting.h"
 
-extern "C" __attribute__((visibility("default"))) TSystemPrintingBackend* KORVANE_PRINTING_ENTRY() {
-  return MakeLinkedSystemPrinting().release();
+extern "C" __attribute__((visibility("default"))) TSystemPrinters* KORVANE_PRINTING_ENTRY() {
+  return MakeLinkedSystemPrinters().release();
 }
