@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "CupsDestination.h"
@@ -95,6 +96,16 @@ TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch) {
   const auto end = [&](double size, double margin) {
     return static_cast<int>(std::floor((size - margin) * dot + kOnTheDot));
   };
+  // A page's grid starts at the paper's corner, a raster of CUPS's at the exact printable corner:
+  // the picture's edges go where both find each picture dot on a dot of its own. t is how far
+  // the whole dot lies past the raster's nearest dot; the near edge goes halfway into the span
+  // both allow, the far edge likewise.
+  const auto inset = [&](double margin, int whole) {
+    const double past = whole - margin * dot;
+    const double t = past - std::nearbyint(past);
+    const double near = (0.5 - t) / 2;
+    return std::pair<double, double>{near, near + (t + 0.5) / 2};
+  };
   TDotPageGeometry geometry;
   geometry.PaperWidth = paper.Width;
   geometry.PaperLength = paper.Length;
@@ -103,6 +114,8 @@ TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch) {
   geometry.Top = first(paper.Top);
   geometry.Width = std::max(1, end(paper.Width, paper.Right) - geometry.Left);
   geometry.Height = std::max(1, end(paper.Length, paper.Bottom) - geometry.Top);
+  std::tie(geometry.InsetX, geometry.ShrinkX) = inset(paper.Left, geometry.Left);
+  std::tie(geometry.InsetY, geometry.ShrinkY) = inset(paper.Top, geometry.Top);
   return geometry;
 }
 

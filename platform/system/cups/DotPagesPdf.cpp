@@ -115,16 +115,16 @@ void TDotPagesPdf::AddPage(const TDotPageGeometry& page, const TRows& rows) {
   EndObject();
 
   // Placed on whole dots of the paper, measured from its top-left corner as a printer counts,
-  // and drawn in by a quarter of a dot on each side. Poppler paints one dot more where an image
-  // ends exactly on a dot's edge; Ghostscript paints a dot with the picture dot at its centre.
-  // Drawn in, each rasteriser paints each picture dot on its own printer dot, also after the
-  // PDF has been written again with a hundredth of a point's precision (cups-pdf, a printer's
-  // spooler) at up to 2400 dots per inch.
-  constexpr double kInset = 0.25;
+  // its edges drawn in by a fraction of a dot. Poppler paints one dot more where an image ends
+  // exactly on a dot's edge; Ghostscript paints each dot with the picture dot at its centre, and
+  // CUPS's rasterisers count their dots from the printable corner, which may lie between two
+  // dots of the paper. Drawn in as the geometry says, each of them paints each picture dot on
+  // one printer dot of its own.
   const std::string placement =
-      "q " + Number((page.Width - 2 * kInset) * dot) + " 0 0 " +
-      Number((page.Height - 2 * kInset) * dot) + " " + Number((page.Left + kInset) * dot) + " " +
-      Number(page.PaperLength - (page.Top + page.Height - kInset) * dot) + " cm /Dots Do Q\n";
+      "q " + Number((page.Width - page.ShrinkX) * dot) + " 0 0 " +
+      Number((page.Height - page.ShrinkY) * dot) + " " + Number((page.Left + page.InsetX) * dot) +
+      " " + Number(page.PaperLength - (page.Top + page.Height - page.ShrinkY + page.InsetY) * dot) +
+      " cm /Dots Do Q\n";
   const int contents = BeginObject();
   Write("<</Length " + std::to_string(placement.size()) + ">>\nstream\n" + placement +
         "endstream\n");

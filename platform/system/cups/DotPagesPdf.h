@@ -17,6 +17,12 @@ struct TDotPageGeometry {
   int Top = 0;
   int Width = 0;  // the picture, in dots
   int Height = 0;
+  // How far, in dots, the picture's edges lie inside its whole dots on each axis: the near edge
+  // by Inset, the far edge by Shrink less Inset (DotPagesPdf.cpp says why).
+  double InsetX = 0.25;
+  double InsetY = 0.25;
+  double ShrinkX = 0.5;
+  double ShrinkY = 0.5;
 };
 
 class TDotPagesPdf {

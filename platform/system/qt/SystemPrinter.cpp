@@ -76,6 +76,9 @@ TSystemPrinter::Impl& TSystemPrinter::Make() {
     // The sheets are black ink on white paper: the dialog offers colour, and only a user who
     // picks it gets it.
     impl_->printer.setColorMode(QPrinter::GrayScale);
+    // The sheets are black ink on white paper: the dialog offers colour, and only a user who
+    // picks it gets it.
+    impl_->printer.setColorMode(QPrinter::GrayScale);
   }
   return *impl_;
 }
