@@ -8,11 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "PageBands.h"
 #include "Paper.h"
-#include "Surface.h"
-
-// Draws the whole page onto a surface that is on it; may be called more than once.
-using TPageDrawing = std::function<void(TSurface&)>;
 // Takes the file's bytes, a piece at a time; raises EPrinterError when they cannot be written.
 using TByteSink = std::function<void(const void* bytes, std::size_t size)>;
 

@@ -99,8 +99,8 @@ bool Restart() {
 
 std::vector<CupsJob> JobsAfter(int after) {
   static const char* const kWanted[] = {
-      "job-id",        "job-name", "job-state", "job-printer-uri", "copies",
-      "print-scaling", "sides",    "media",     "Resolution",      "number-up"};
+      "job-id", "job-name", "job-state",  "job-printer-uri", "copies",           "print-scaling",
+      "sides",  "media",    "Resolution", "number-up",       "print-color-mode", "ColorModel"};
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
@@ -155,6 +155,10 @@ std::vector<CupsJob> JobsAfter(int after) {
       job.resolution = Attribute(attribute);
     } else if (name == "number-up") {
       job.numberUp = ippGetInteger(attribute, 0);
+    } else if (name == "print-color-mode") {
+      job.colorMode = Attribute(attribute);
+    } else if (name == "ColorModel") {
+      job.colorModel = Attribute(attribute);
     }
   }
   if (inJob) {
@@ -216,6 +220,10 @@ std::string DeliveredPdf(int id) {
     closedir(directory);
   }
   return found;
+}
+
+std::string RasterFile(const std::string& queue) {
+  return kDir + "/raster/" + queue;
 }
 
 }  // namespace PrivateCups

@@ -17,6 +17,8 @@ struct CupsJob {
   std::string media;
   std::string resolution;  // the printer description's choice ("600dpi")
   int numberUp = 0;
+  std::string colorMode;   // print-color-mode as asked; empty when the job did not say
+  std::string colorModel;  // the printer description's ColorModel choice, likewise
 };
 
 namespace PrivateCups {
@@ -31,6 +33,14 @@ inline constexpr const char* kRawQueue = "korvane-raw";
 inline constexpr const char* k600Queue = "korvane-600";      // 600 dpi, margins
 inline constexpr const char* k300Queue = "korvane-300";      // 300 dpi, whole page printable
 inline constexpr const char* kMultiQueue = "korvane-multi";  // 300, 600, 1200x600 dpi; margins
+// Printers that take CUPS raster (tests/e2e/korvane-raster-*.ppd): the printing system renders
+// each job itself, and the last job's raster is kept (RasterFile).
+inline constexpr const char* kRaster300Queue = "korvane-raster-300";  // 10 pt left, 30 pt top
+inline constexpr const char* kRaster360Queue = "korvane-raster-360";  // Letter, 14.4 pt margins
+inline constexpr const char* kRaster600Queue = "korvane-raster-600";  // 20 pt left, 40 pt top
+inline constexpr const char* kRaster1200x600Queue = "korvane-raster-1200x600";  // 12.5 pt
+inline constexpr const char* kRasterDpcmQueue = "korvane-raster-dpcm";          // 118 dpcm, 10 pt
+inline constexpr const char* kRasterMonoQueue = "korvane-raster-mono";          // black and white
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.
@@ -54,5 +64,7 @@ bool Finished(const CupsJob& job);
 std::string SentDocument(int id);
 // The PDF file that the korvane-pdf queue delivered for a job; empty if there is none.
 std::string DeliveredPdf(int id);
+// Where a raster queue keeps the raster of its last job.
+std::string RasterFile(const std::string& queue);
 
 }  // namespace PrivateCups

@@ -12,7 +12,8 @@
 # a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
 # DIR/raw/last. korvane-600, korvane-300 and korvane-multi are printers with descriptions of our
 # own (korvane-*.ppd: their resolutions and printable areas), delivering into DIR/pdf as
-# korvane-pdf does. Jobs and their documents are kept, so that tests can read the attributes and
+# korvane-pdf does; korvane-raster-* take CUPS raster, kept in DIR/raster. Jobs and
+# their documents are kept, so that tests can read the attributes and
 # the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
 # the tests that need it skip with that reason.
 set -euo pipefail
@@ -86,7 +87,7 @@ unavailable() {
 }
 
 write_config() {
-  mkdir -p "$dir"/{spool/tmp,cache,state,log,ppd,pdf,raw,cups-pdf-spool,gs-tmp}
+  mkdir -p "$dir"/{spool/tmp,cache,state,log,ppd,pdf,raw,raster,cups-pdf-spool,gs-tmp}
   cat > "$dir/cupsd.conf" <<CONF
 LogLevel warn
 Listen $socket
@@ -199,6 +200,19 @@ add_described_printers() {
   done
 }
 
+# Printers that take CUPS raster (korvane-raster-*.ppd): the printing system renders each job
+# itself, and the raster it made is kept in DIR/raster/<queue>, the last job's only.
+add_raster_printers() {
+  local ppd name
+  for ppd in "$here"/korvane-raster-*.ppd; do
+    name=$(basename "$ppd" .ppd)
+    lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$ppd" 2>/dev/null
+  done
+  if $as_root; then
+    chown lp:lp "$dir/raster"
+  fi
+}
+
 case "$command" in
   start)
     halt_daemon
@@ -216,6 +230,7 @@ case "$command" in
     start_daemon
     add_queues
     add_described_printers
+    add_raster_printers
     ;;
   restart)
     [ -n "$dir" ] || { log "no daemon folder at $link"; exit 1; }

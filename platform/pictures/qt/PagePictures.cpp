@@ -13,15 +13,12 @@
 #include <exception>
 #include <vector>
 
+#include "PageBands.h"
 #include "PainterSurface.h"
 
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-// A band of about 4 million dots: 4 MB of grey, redrawn 34 times for an A4 page at 1200 dots
-// per inch. Drawing a sheet again is cheap next to filling and packing its dots, and larger
-// bands gained no speed when measured.
-constexpr long kBandDots = 4L * 1024 * 1024;
 
 double PaperWidthMillimetres(TPaper paper) {
   return paper == TPaper::A4 ? 210.0 : 215.9;
@@ -34,21 +31,6 @@ double PaperHeightMillimetres(TPaper paper) {
 int Dots(double millimetres, int dotsPerInch) {
   return static_cast<int>(std::lround(millimetres * dotsPerInch / kMillimetresPerInch));
 }
-
-// A painter on one band of the page, moved so that page dots land where they belong on it.
-class BandSurface final : public TPainterSurface {
- public:
-  BandSurface(QImage& band, int top) {
-    if (!BeginPainting(band)) {
-      throw EPrinterError("Could not start drawing a page picture in memory.");
-    }
-    Painter().translate(0, -top);
-  }
-  ~BandSurface() override { EndPainting(); }
-  void NewPage() override {}
-  void Finish() override {}
-  void Abandon() noexcept override {}
-};
 
 // libpng reports through longjmp; what the sink raised is kept and raised again afterwards.
 struct PngWriting {
@@ -80,24 +62,6 @@ void OnPngError(png_structp png, png_const_charp message) {
 }
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
-
-// Packs one grey row into bits, 1 for paper and 0 for ink.
-void PackRow(const uchar* grey, int width, png_bytep bits) {
-  const int whole = width / 8;
-  for (int byte = 0; byte < whole; ++byte) {
-    const uchar* p = grey + byte * 8;
-    bits[byte] = static_cast<png_byte>(
-        (p[0] >= 128) << 7 | (p[1] >= 128) << 6 | (p[2] >= 128) << 5 | (p[3] >= 128) << 4 |
-        (p[4] >= 128) << 3 | (p[5] >= 128) << 2 | (p[6] >= 128) << 1 | (p[7] >= 128));
-  }
-  if (width % 8 != 0) {
-    png_byte last = 0;
-    for (int x = whole * 8; x < width; ++x) {
-      last |= static_cast<png_byte>((grey[x] >= 128) << (7 - x % 8));
-    }
-    bits[whole] = last;
-  }
-}
 
 // Runs libpng from its header to its end; returns false with writing's message or failure set.
 // Kept free of C++ objects with destructors, since an error leaves it by longjmp.
@@ -138,27 +102,9 @@ int PaperHeightDots(int dotsPerInch, TPaper paper) {
 void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write) {
   const int width = PaperWidthDots(dotsPerInch, paper);
   const int height = PaperHeightDots(dotsPerInch, paper);
-  const int bandHeight =
-      static_cast<int>(std::clamp<long>(kBandDots / std::max(width, 1), 1, height));
-  QImage band(width, bandHeight, QImage::Format_Grayscale8);
-  if (band.isNull()) {
-    throw EPrinterError("Not enough memory for a page picture.");
-  }
-  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
-  band.setDotsPerMeterX(dotsPerMetre);
-  band.setDotsPerMeterY(dotsPerMetre);
-  std::vector<png_byte> bits(static_cast<std::size_t>(width + 7) / 8);
-  int bandTop = -bandHeight;
-  // Rows come in order: each band is drawn when its first row is asked for.
+  TPageBands bands(width, height, dotsPerInch, draw);
   const std::function<png_bytep(int)> row = [&](int y) {
-    if (y >= bandTop + bandHeight) {
-      bandTop = y;
-      band.fill(Qt::white);
-      BandSurface surface(band, bandTop);
-      draw(surface);
-    }
-    PackRow(band.constScanLine(y - bandTop), width, bits.data());
-    return bits.data();
+    return const_cast<png_bytep>(bands.Row(y));
   };
 
   PngWriting writing;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "CupsDescription.h"
 #include "CupsTestingHooks.h"
 #include "PrinterError.h"
 
@@ -34,14 +35,21 @@ std::pair<std::string, std::string> Split(const std::string& queue) {
   return {queue.substr(0, slash), queue.substr(slash + 1)};
 }
 
-std::optional<int> ReportedResolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-  // Saved options of the instance (lpoptions) come with the destination.
+// Saved options of the instance (lpoptions) come with the destination.
+std::optional<int> SavedResolution(cups_dest_t* dest) {
   for (const char* name : {"Resolution", "printer-resolution"}) {
     if (const char* value = cupsGetOption(name, dest->num_options, dest->options)) {
       if (std::optional<int> dpi = ResolutionDotsPerInch(value)) {
         return dpi;
       }
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ReportedResolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+  if (std::optional<int> saved = SavedResolution(dest)) {
+    return saved;
   }
   if (info == nullptr) {
     return std::nullopt;
@@ -134,14 +142,32 @@ TDestinationPage DestinationPage(const std::string& queue, const std::string& ch
                       : CupsFailureReason());
   }
   cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+  const std::optional<TPrinterDescription> described =
+      ReadPrinterDescription(http, dest, chosenResolution, paper.Name, paper.Width, paper.Length);
   TDestinationPage page;
-  if (std::optional<int> chosen = ResolutionDotsPerInch(chosenResolution)) {
+  // The description's resolution choice names the printer's true dots; CUPS reports a choice
+  // in dots per centimetre as if it were dots per inch.
+  const int describedDots = described ? described->DotsPerInch.value_or(0) : 0;
+  if (!chosenResolution.empty() && describedDots > 0) {
+    page.DotsPerInch = describedDots;
+  } else if (std::optional<int> chosen = ResolutionDotsPerInch(chosenResolution)) {
     page.DotsPerInch = *chosen;
+  } else if (describedDots > 0) {
+    page.DotsPerInch = describedDots;
   } else if (std::optional<int> reported = ReportedResolution(http, dest, info)) {
     page.DotsPerInch = *reported;
   }
   if (std::optional<TPrintableMargins> margins = Margins(http, dest, info, paper)) {
     page.Margins = *margins;
+  }
+  if (described && described->Paper) {
+    const TDescribedPaper& exact = *described->Paper;
+    page.Exact =
+        TExactPaper{exact.Width, exact.Length, exact.Left, exact.Top, exact.Right, exact.Bottom};
+  }
+  if (described) {
+    page.Monochrome = described->Monochrome;
+    page.BlackChoice = described->BlackChoice;
   }
   cupsFreeDestInfo(info);
   cupsFreeDests(1, dest);

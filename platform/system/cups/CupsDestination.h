@@ -23,9 +23,24 @@ struct TPrintableMargins {
   int Bottom = 0;
 };
 
+// A paper and its printable area in points, exactly as the printer's description gives them.
+struct TExactPaper {
+  double Width = 0;
+  double Length = 0;
+  double Left = 0;  // the printable area, from each edge
+  double Top = 0;
+  double Right = 0;
+  double Bottom = 0;
+};
+
 struct TDestinationPage {
   int DotsPerInch = kUnreportedDotsPerInch;
   TPrintableMargins Margins;  // none where the printing system knows no printable area
+  // Where the queue has a description that has the paper: its exact numbers.
+  std::optional<TExactPaper> Exact = std::nullopt;
+  // A black-and-white printer, and its description's own choice for black or grey ink.
+  bool Monochrome = false;
+  std::string BlackChoice = {};
 };
 
 struct TDestinationPaper {
@@ -36,7 +51,9 @@ struct TDestinationPaper {
 
 // Asks the printing system about the queue ("Office" or the instance "Office/duplex"):
 // its dot at chosenResolution when the dialog's Properties set one, else the instance's saved
-// resolution, else the destination's default; and the printable area of the paper. Raises
+// resolution, else the destination's default; and the printable area of the paper. Where the
+// queue has a printer description, its resolution choices and papers hold over what the
+// printing system reports of them. Raises
 // EPrinterError, naming the queue, when the printing system cannot be asked or has no such
 // queue.
 TDestinationPage DestinationPage(const std::string& queue, const std::string& chosenResolution,

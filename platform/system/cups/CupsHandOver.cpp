@@ -45,23 +45,47 @@ class Connection {
   http_t* http_;
 };
 
+// The queue's own words for its state ("Paper jam"), without a full stop; empty if it has none.
+std::string StateMessage(cups_dest_t* dest) {
+  const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
+  std::string text = message != nullptr ? message : "";
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  return text;
+}
+
 // A stopped queue would keep the job without printing it, which would look like success:
-// returns why the queue is stopped, or nothing when it prints (or is not known here).
+// returns why the queue is stopped, in the queue's own words where it has them, or nothing
+// when it prints (or is not known here).
 std::string StoppedReason(http_t* http, const std::string& queue) {
   cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
   if (dest == nullptr) {
     return {};
   }
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-  const char* reasons = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
   std::string reason;
   if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
-    reason = "the printer is stopped";
-    if (reasons != nullptr && *reasons != '\0' && std::strcmp(reasons, "none") != 0) {
-      reason += std::string(" (") + reasons + ")";
-    }
+    const std::string message = StateMessage(dest);
+    reason = "the printer is stopped" + (message.empty() ? "" : " (" + message + ")");
   }
   cupsFreeDests(1, dest);
+  return reason;
+}
+
+// Why a queue refused a job, with the queue's own words where it has them.
+std::string RefusalReason(http_t* http, const std::string& queue) {
+  std::string reason = LastError();
+  if (cupsLastError() != IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+    return reason;
+  }
+  if (cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr)) {
+    const std::string message = StateMessage(dest);
+    if (!message.empty()) {
+      reason += " (" + message + ")";
+    }
+    cupsFreeDests(1, dest);
+  }
   return reason;
 }
 
@@ -149,7 +173,7 @@ void SendWithLibcups(const TCupsRequest& request) {
       cupsCreateJob(connection.Http(), queue.c_str(), request.Title.c_str(), count, cupsOptions);
   cupsFreeOptions(count, cupsOptions);
   if (job == 0) {
-    throw Refused(request.Queue, request.Title, LastError());
+    throw Refused(request.Queue, request.Title, RefusalReason(connection.Http(), queue));
   }
   const std::string failure = WriteDocument(connection.Http(), queue, job, request);
   if (!failure.empty()) {

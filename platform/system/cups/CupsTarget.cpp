@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
-#include "PdfJobSurface.h"
+#include "DotPagesSurface.h"
 #include "SignalCleanup.h"
 
 namespace {
@@ -57,7 +59,65 @@ TDestinationPaper Paper(const QPageSize& size) {
           static_cast<int>(std::lround(millimetres.height() * 100))};
 }
 
+constexpr double kPointsPerInch = 72.0;
+constexpr double kPointsPerHundredth = 72.0 / 2540.0;
+
+// The paper and its printable area in points: the description's exact numbers, else the
+// printing system's margins (hundredths of a millimetre) on Qt's size of the paper.
+TExactPaper ExactPaper(const QPageSize& paper, const TDestinationPage& page) {
+  if (page.Exact) {
+    return *page.Exact;
+  }
+  const QSizeF points = paper.size(QPageSize::Point);
+  return {points.width(),
+          points.height(),
+          page.Margins.Left * kPointsPerHundredth,
+          page.Margins.Top * kPointsPerHundredth,
+          page.Margins.Right * kPointsPerHundredth,
+          page.Margins.Bottom * kPointsPerHundredth};
+}
+
 }  // namespace
+
+TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch) {
+  const double dot = dotsPerInch / kPointsPerInch;
+  // Within a hundred-thousandth of a dot counts as on it: a margin in points is rarely exact in
+  // binary, and the printing system's hundredths of a millimetre are rounded as well.
+  constexpr double kOnTheDot = 1e-5;
+  // The nearest whole dot, unless that lies outside the printable area: then the next one in.
+  const auto first = [&](double margin) {
+    const double exact = margin * dot;
+    double whole = std::nearbyint(exact);
+    if (whole < exact - kOnTheDot) {
+      whole += 1;
+    }
+    return static_cast<int>(whole);
+  };
+  const auto end = [&](double size, double margin) {
+    return static_cast<int>(std::floor((size - margin) * dot + kOnTheDot));
+  };
+  // A page's grid starts at the paper's corner, a raster of CUPS's at the exact printable corner:
+  // the picture's edges go where both find each picture dot on a dot of its own. t is how far
+  // the whole dot lies past the raster's nearest dot; the near edge goes halfway into the span
+  // both allow, the far edge likewise.
+  const auto inset = [&](double margin, int whole) {
+    const double past = whole - margin * dot;
+    const double t = past - std::nearbyint(past);
+    const double near = (0.5 - t) / 2;
+    return std::pair<double, double>{near, near + (t + 0.5) / 2};
+  };
+  TDotPageGeometry geometry;
+  geometry.PaperWidth = paper.Width;
+  geometry.PaperLength = paper.Length;
+  geometry.DotsPerInch = dotsPerInch;
+  geometry.Left = first(paper.Left);
+  geometry.Top = first(paper.Top);
+  geometry.Width = std::max(1, end(paper.Width, paper.Right) - geometry.Left);
+  geometry.Height = std::max(1, end(paper.Length, paper.Bottom) - geometry.Top);
+  std::tie(geometry.InsetX, geometry.ShrinkX) = inset(paper.Left, geometry.Left);
+  std::tie(geometry.InsetY, geometry.ShrinkY) = inset(paper.Top, geometry.Top);
+  return geometry;
+}
 
 QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& margins) {
   // Upright: a sheet is drawn as it lies on the printer's paper.
@@ -85,10 +145,16 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
       DestinationPage(request.Queue, DialogCupsOption(dialogOptions, "Resolution"), Paper(paper));
   const QPageLayout layout = PrintableLayout(paper, page.Margins);
   request.Options = CupsJobOptions(dialogOptions, layout, printer_.duplex());
+  // The sheets are black ink: colour only when the user asks for it.
+  const bool colour = printer_.colorMode() == QPrinter::Color;
   if (DialogCupsOption(dialogOptions, "print-color-mode").empty()) {
-    request.Options.push_back(
-        {"print-color-mode", printer_.colorMode() == QPrinter::Color ? "color" : "monochrome"});
+    request.Options.push_back({"print-color-mode", colour ? "color" : "monochrome"});
   }
+  if (!colour && page.Monochrome && !page.BlackChoice.empty() &&
+      DialogCupsOption(dialogOptions, "ColorModel").empty()) {
+    request.Options.push_back({"ColorModel", page.BlackChoice});
+  }
+  const TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
   auto sink = std::make_unique<CupsSink>(std::move(request));
-  return std::make_unique<TPdfJobSurface>(title, layout, page.DotsPerInch, std::move(sink));
+  return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));
 }

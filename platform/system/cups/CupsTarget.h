@@ -1,19 +1,26 @@
 #pragma once
-// Internal to the platform: jobs for a CUPS queue. Each job is drawn into a temporary PDF on the
-// chosen paper, one dot a dot of the queue's resolution, dot (0, 0) at the corner of the queue's
-// printable area for that paper, and handed to CUPS only when it ended well; the temporary file
-// is removed whatever happens.
+// Internal to the platform: jobs for a CUPS queue. Each page is drawn as a picture of the queue's
+// own dots (the page pictures' drawing, DotPagesSurface.h), dot (0, 0) at the corner of the
+// queue's printable area for that paper rounded to a whole dot, into a temporary PDF on the
+// chosen paper, and handed to CUPS only when the job ended well; the temporary file is removed
+// whatever happens.
 
 #include <QPageLayout>
 #include <string>
 
 #include "CupsDestination.h"
+#include "DotPagesPdf.h"
 #include "PrintTarget.h"
 
 class QPrinter;
 
 // The upright page of that paper whose painted area is the printable area within the margins.
 QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& margins);
+
+// The picture of a page on that paper at that resolution: its corner at the printable corner
+// rounded to the nearest whole dot along each axis, never outside the printable area, and
+// reaching as far as whole dots fit in it.
+TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch);
 
 class TCupsTarget : public TPrintTarget {
  public:

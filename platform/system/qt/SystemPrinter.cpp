@@ -40,6 +40,9 @@ TSystemPrinter::Impl& TSystemPrinter::Make() {
   if (impl_ == nullptr) {
     impl_ = std::make_unique<Impl>();
     impl_->printer.setFullPage(false);
+    // The sheets are black ink on white paper: the dialog offers colour, and only a user who
+    // picks it gets it.
+    impl_->printer.setColorMode(QPrinter::GrayScale);
   }
   return *impl_;
 }

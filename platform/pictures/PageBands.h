@@ -1,0 +1,36 @@
+#pragma once
+// A page drawn on a dot grid in bands of rows, one bit a dot: the page pictures' own drawing,
+// for anything that takes a page a row at a time (a PNG file, the image a printer receives).
+// Each band is a few megabytes whatever the resolution; the page is drawn again for each band.
+
+#include <functional>
+#include <memory>
+
+#include "Surface.h"
+
+// Draws the whole page onto a surface that is on it; may be called more than once.
+using TPageDrawing = std::function<void(TSurface&)>;
+
+class TPageBands {
+ public:
+  // A picture of width x height dots, dot (0, 0) of the drawing at its corner; what falls
+  // outside it is not drawn. Raises EPrinterError when there is no memory for a band.
+  TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw);
+  ~TPageBands();
+  TPageBands(const TPageBands&) = delete;
+  TPageBands& operator=(const TPageBands&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int RowBytes() const { return (width_ + 7) / 8; }
+  // Row y, most significant bit first, 1 for paper and 0 for ink (darker than mid grey); rows
+  // are asked for from the top down. Raises what the drawing raised.
+  const unsigned char* Row(int y);
+
+ private:
+  struct Band;
+  int width_;
+  int height_;
+  TPageDrawing draw_;
+  std::unique_ptr<Band> band_;
+};

@@ -1,0 +1,132 @@
+#include "CupsDescription.h"
+
+#include <cups/ppd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "CupsDestination.h"
+
+// The description's own reader is the only way to its exact numbers; libcups marks it as old.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace {
+
+constexpr double kHundredthsPerPoint = 2540.0 / 72.0;
+
+bool SameName(const char* a, const char* b) {
+  return strcasecmp(a, b) == 0;
+}
+
+// A resolution choice sets the device's dots in its code ("<</HWResolution[300 300]>>"): those
+// are the dots the printer makes, whatever the choice is called.
+std::optional<int> ChoiceDotsPerInch(ppd_choice_t* choice) {
+  if (choice == nullptr) {
+    return std::nullopt;
+  }
+  if (choice->code != nullptr) {
+    if (const char* hw = std::strstr(choice->code, "HWResolution")) {
+      int x = 0;
+      int y = 0;
+      if (std::sscanf(hw, "HWResolution [ %d %d", &x, &y) == 2 ||
+          std::sscanf(hw, "HWResolution[%d %d", &x, &y) == 2) {
+        if (x > 0 && y > 0) {
+          return std::min(x, y);
+        }
+      }
+    }
+  }
+  return ResolutionDotsPerInch(choice->choice);
+}
+
+std::optional<TDescribedPaper> Paper(ppd_file_t* ppd, const std::string& name, int width,
+                                     int length) {
+  ppd_size_t* size = name.empty() ? nullptr : ppdPageSize(ppd, name.c_str());
+  for (int i = 0; size == nullptr && i < ppd->num_sizes; ++i) {
+    ppd_size_t& candidate = ppd->sizes[i];
+    if (std::fabs(candidate.width * kHundredthsPerPoint - width) < 100 &&
+        std::fabs(candidate.length * kHundredthsPerPoint - length) < 100) {
+      size = &candidate;
+    }
+  }
+  if (size == nullptr || size->width <= 0 || size->length <= 0) {
+    return std::nullopt;
+  }
+  return TDescribedPaper{size->name,
+                         size->width,
+                         size->length,
+                         size->left,
+                         size->length - size->top,
+                         size->width - size->right,
+                         size->bottom};
+}
+
+// The description's choice for black ink, else for grey.
+std::string BlackChoice(ppd_file_t* ppd) {
+  ppd_option_t* model = ppdFindOption(ppd, "ColorModel");
+  if (model == nullptr) {
+    return {};
+  }
+  static const char* const kBlack[] = {"Black", "BlackWhite", "Mono", "Monochrome", "KGray"};
+  static const char* const kGrey[] = {"Gray", "Grayscale", "Grey", "Greyscale"};
+  for (const char* name : kBlack) {
+    for (int i = 0; i < model->num_choices; ++i) {
+      if (SameName(model->choices[i].choice, name)) {
+        return model->choices[i].choice;
+      }
+    }
+  }
+  for (const char* name : kGrey) {
+    for (int i = 0; i < model->num_choices; ++i) {
+      if (SameName(model->choices[i].choice, name)) {
+        return model->choices[i].choice;
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_dest_t* dest,
+                                                          const std::string& chosenResolution,
+                                                          const std::string& paper, int width,
+                                                          int length) {
+  char file[1024] = "";
+  time_t modified = 0;
+  if (cupsGetPPD3(http, dest->name, &modified, file, sizeof(file)) != HTTP_STATUS_OK) {
+    return std::nullopt;
+  }
+  ppd_file_t* ppd = ppdOpenFile(file);
+  unlink(file);  // a copy (or a link) that libcups made for this reading
+  if (ppd == nullptr) {
+    return std::nullopt;
+  }
+  ppdMarkDefaults(ppd);
+  cupsMarkOptions(ppd, dest->num_options, dest->options);
+  TPrinterDescription description;
+  description.Paper = Paper(ppd, paper, width, length);
+  ppd_option_t* resolution = ppdFindOption(ppd, "Resolution");
+  if (!chosenResolution.empty()) {
+    description.DotsPerInch =
+        resolution != nullptr
+            ? ChoiceDotsPerInch(ppdFindChoice(resolution, chosenResolution.c_str()))
+            : std::nullopt;
+  } else if (resolution != nullptr) {
+    description.DotsPerInch = ChoiceDotsPerInch(ppdFindMarkedChoice(ppd, "Resolution"));
+  } else if (ppd_attr_t* fixed = ppdFindAttr(ppd, "DefaultResolution", nullptr)) {
+    if (fixed->value != nullptr) {
+      description.DotsPerInch = ResolutionDotsPerInch(fixed->value);
+    }
+  }
+  description.Monochrome = ppd->color_device == 0;
+  if (description.Monochrome) {
+    description.BlackChoice = BlackChoice(ppd);
+  }
+  ppdClose(ppd);
+  return description;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Internal to the platform: what a queue's printer description (PPD) says exactly, where the
+// queue has one. The printing system's own reports round a paper to hundredths of a millimetre
+// and may read a resolution in dots per centimetre as dots per inch; the description does not.
+
+#include <cups/cups.h>
+
+#include <optional>
+#include <string>
+
+// A paper and its printable area in points, as the description gives them.
+struct TDescribedPaper {
+  std::string Name;
+  double Width = 0;
+  double Length = 0;
+  double Left = 0;  // the printable area, from each edge
+  double Top = 0;
+  double Right = 0;
+  double Bottom = 0;
+};
+
+struct TPrinterDescription {
+  std::optional<TDescribedPaper> Paper;  // the paper asked for, when the description has it
+  std::optional<int> DotsPerInch;        // of the chosen or default resolution
+  bool Monochrome = false;               // a black-and-white printer
+  std::string BlackChoice;               // its own black or grey colour model, if it names one
+};
+
+// Reads the description of the destination (its instance's saved options marked in it):
+// the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the
+// resolution choice named `chosenResolution`, or of the marked choice when that is empty.
+// Nothing when the queue has no description.
+std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_dest_t* dest,
+                                                          const std::string& chosenResolution,
+                                                          const std::string& paper, int width,
+                                                          int length);

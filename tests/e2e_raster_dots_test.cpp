@@ -1,0 +1,171 @@
+// The printer receives the program's own dots: on printers that take CUPS raster, the raster
+// that the printing system itself rendered is read back and compared, dot for dot, with the
+// program's own picture of each page (the exporter's page pictures) on the job's grid, placed
+// at the printable corner rounded to a whole printer dot.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CupsRaster.h"
+#include "ImageTarget.h"
+#include "Printer.h"
+#include "RealPrinting.h"
+#include "SheetWindows.h"
+
+namespace {
+
+struct RasterCase {
+  const char* name;
+  const char* queue;
+  TPaper paper;
+  int dotsPerInch;  // the job's grid
+  int across;       // raster dots to a grid dot along a row
+  // The picture's corner, in grid dots from the paper's corner: the printable corner rounded to
+  // a whole dot, never outside the printable area.
+  int left;
+  int top;
+  // The raster's first dot, in raster dots from the paper's corner: the printable corner as the
+  // printing system's rasteriser places it.
+  int rasterLeft;
+  int rasterTop;
+  // The printable area's far edges in whole grid dots from the paper's corner: the picture ends
+  // there, and the printer's dots beyond it stay white.
+  int right;
+  int bottom;
+  int pageWidth;  // points, as rendered
+  int pageLength;
+  const char* media;
+  const char* colorMode;   // as asked
+  const char* colorModel;  // the description's choice asked for; empty: none
+  const char* colorSpace;  // of the raster
+};
+
+const RasterCase kCases[] = {
+    // 41.67 dots from the left edge: the grid starts at 42, the rasteriser's first dot too.
+    {"300 dpi, 10 pt left and 30 pt top", PrivateCups::kRaster300Queue, TPaper::A4, 300, 1, 42, 125,
+     42, 125, 2437, 3383, 595, 842, "A4", "monochrome", "", "sGray"},
+    // 333.33 dots from the top: 333 would lie outside the printable area.
+    {"600 dpi, 20 pt left and 40 pt top", PrivateCups::kRaster600Queue, TPaper::A4, 600, 1, 167,
+     334, 167, 333, 4791, 6683, 595, 842, "A4", "monochrome", "", "sGray"},
+    {"1200 by 600 dpi: a grid dot is two raster dots across", PrivateCups::kRaster1200x600Queue,
+     TPaper::A4, 600, 2, 105, 105, 208, 104, 4854, 6912, 595, 842, "A4", "monochrome", "", "sGray"},
+    {"118 dots per centimetre, the description's 300-dpi raster", PrivateCups::kRasterDpcmQueue,
+     TPaper::A4, 300, 1, 42, 42, 42, 42, 2437, 3466, 595, 842, "A4", "monochrome", "", "sGray"},
+    {"black and white: its own black", PrivateCups::kRasterMonoQueue, TPaper::A4, 300, 1, 75, 75,
+     75, 75, 2404, 3433, 595, 842, "A4", "monochrome", "Black", "K"},
+};
+
+class RasterDots : public RealPrinting {
+ protected:
+  // The program's own pictures of one job of the sheet, on the grid.
+  static std::vector<TPageImage> OwnPictures(TSheet sheet, int dotsPerInch, TPaper paper) {
+    TImageTarget pictures(dotsPerInch, paper);
+    Printer()->SetTarget(&pictures);
+    PrintOneJob(sheet);
+    Printer()->SetTarget(&TestSession::SystemPrinters());
+    return pictures.TakePages();
+  }
+};
+
+// The dots of the raster page that differ from the picture placed as the case says.
+long DifferingDots(const CupsRasterPage& raster, const TPageImage& picture, const RasterCase& c) {
+  long differing = 0;
+  for (int y = 0; y < raster.height; ++y) {
+    const int row = y + c.rasterTop - c.top;
+    for (int x = 0; x < raster.width; ++x) {
+      const int column = (x + c.rasterLeft) / c.across - c.left;
+      const bool inside = column < c.right - c.left && row < c.bottom - c.top;
+      differing += raster.Ink(x, y) != (inside && picture.Ink(column, row));
+    }
+  }
+  return differing;
+}
+
+// The box of all ink on the raster page, in raster dots from the paper's corner.
+struct InkBox {
+  int left = -1, top = -1, right = -1, bottom = -1;
+};
+InkBox InkOn(const CupsRasterPage& raster, const RasterCase& c) {
+  InkBox box;
+  for (int y = 0; y < raster.height; ++y) {
+    for (int x = 0; x < raster.width; ++x) {
+      if (raster.Ink(x, y)) {
+        if (box.top < 0) {
+          box.top = y + c.rasterTop;
+        }
+        box.bottom = y + c.rasterTop;
+        if (box.left < 0 || x + c.rasterLeft < box.left) {
+          box.left = x + c.rasterLeft;
+        }
+        box.right = std::max(box.right, x + c.rasterLeft);
+      }
+    }
+  }
+  return box;
+}
+
+TEST_F(RasterDots, EveryDotThePrinterReceivesIsTheProgramsOwn) {
+  for (const RasterCase& c : kCases) {
+    for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
+      UseQueue(c.queue);
+      ForgetEarlierJobs();
+      std::filesystem::remove(PrivateCups::RasterFile(c.queue));
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+      const std::vector<CupsJob> jobs = FinishedJobs();
+      ASSERT_EQ(jobs.size(), 1u);
+      ASSERT_EQ(jobs[0].state, "completed");
+      EXPECT_EQ(jobs[0].media, c.media);
+      EXPECT_EQ(jobs[0].colorMode, c.colorMode);
+      EXPECT_EQ(jobs[0].colorModel, c.colorModel);
+      std::string error;
+      const std::vector<CupsRasterPage> raster =
+          ReadCupsRaster(PrivateCups::RasterFile(c.queue), &error);
+      ASSERT_FALSE(raster.empty()) << error;
+      const std::vector<TPageImage> pictures = OwnPictures(sheet, c.dotsPerInch, c.paper);
+      ASSERT_EQ(raster.size(), pictures.size());
+      for (std::size_t page = 0; page < raster.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        const CupsRasterPage& delivered = raster[page];
+        EXPECT_EQ(delivered.resolutionX, c.dotsPerInch * c.across);
+        EXPECT_EQ(delivered.resolutionY, c.dotsPerInch);
+        EXPECT_EQ(delivered.pageWidth, c.pageWidth);
+        EXPECT_EQ(delivered.pageLength, c.pageLength);
+        EXPECT_EQ(delivered.ColorSpaceName(), c.colorSpace);
+        const long differing = DifferingDots(delivered, pictures[page], c);
+        EXPECT_EQ(differing, 0);
+        const InkBox ink = InkOn(delivered, c);
+        // The figures of the closing note: one line a page.
+        std::printf(
+            "figures: %s | %s p%zu | differing %ld | ink %d,%d to %d,%d (%d x %d) | page "
+            "%dx%d pt | %s %s%s%s\n",
+            c.queue, SheetName(sheet), page + 1, differing, ink.left, ink.top, ink.right,
+            ink.bottom, ink.right - ink.left + 1, ink.bottom - ink.top + 1, delivered.pageWidth,
+            delivered.pageLength, jobs[0].colorMode.c_str(), delivered.ColorSpaceName().c_str(),
+            jobs[0].colorModel.empty() ? "" : " ", jobs[0].colorModel.c_str());
+        if (sheet == TSheet::Calibration) {
+          // The square's outline at 200 program dots from the picture's corner, 1420 by 1423.
+          EXPECT_EQ(ink.left, (c.left + 200) * c.across);
+          EXPECT_EQ(ink.top, c.top + 200);
+          EXPECT_EQ(ink.right - ink.left + 1, 1420 * c.across);
+          EXPECT_EQ(ink.bottom - ink.top + 1, 1423);
+        }
+      }
+    }
+  }
+}
+
+// Where the printing system's report of the resolution and the description disagree (118 dpcm
+// reported as 118 dpi), the description's own dots hold.
+TEST_F(RasterDots, ResolutionInDotsPerCentimetreIsTheDescriptionsOwn) {
+  UseQueue(PrivateCups::kRasterDpcmQueue);
+  EXPECT_EQ(DeviceResolution(), 300);
+}
+
+}  // namespace
