@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "ExporterRuns.h"
 
@@ -165,6 +167,34 @@ TEST(ExporterOutput, APageNameThatCannotBeWrittenLeavesNoneOfThePages) {
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_NE(run.Err.find("cal-2.png"), std::string::npos) << run.Err;
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"cal-2.png"});
+}
+
+TEST(ExporterOutput, AllCopiesUnderTheDefaultOpenFileLimit) {
+  // 255 protractors are 1020 pages, each its own file, where Debian lets a process hold 1024
+  // open files: the pages must not each keep one open until they are put in place.
+  for (const char* ending : {".svg", ".png"}) {
+    SCOPED_TRACE(ending);
+    const TScratchFolder folder;
+    const std::string output = std::string("p") + ending;
+    const TExporterRun run = RunExporterAfter(
+        "ulimit -n 1024; ", {"protractor", "--copies", "255", "--device-dpi", "200", "-o", output},
+        folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> names = folder.Names();
+    EXPECT_EQ(names.size(), 1020u);
+    for (const std::string& name : names) {
+      EXPECT_NE(name.front(), '.') << "left behind: " << name;
+    }
+    const auto content = [&](int page) {
+      std::ifstream file(folder.File("p-" + std::to_string(page) + ending), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << file.rdbuf();
+      return bytes.str();
+    };
+    EXPECT_FALSE(content(4).empty());
+    EXPECT_EQ(content(1020), content(4));
+    EXPECT_NE(content(1019), content(4));
+  }
 }
 
 }  // namespace
