@@ -14,29 +14,29 @@ struct TrueSizeCase {
   const char* name;
   std::vector<std::string> arguments;  // after the sheet, before -o
   int gridDpi;                         // the resolution pair and the PDF's dot grid
-  int pageWidth;                       // points
-  int pageHeight;
+  double pageWidth;                    // millimetres
+  double pageHeight;
 };
 
 TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
   const TrueSizeCase cases[] = {
-      {"the defaults alone", {}, 1200, 595, 842},
-      {"the grid alone", {"--device-dpi", "600"}, 600, 595, 842},
+      {"the defaults alone", {}, 1200, 210, 297},
+      {"the grid alone", {"--device-dpi", "600"}, 600, 210, 297},
       {"A4 on a 600 dot grid",
        {"--resolution", "600.0,600.0", "--device-dpi", "600"},
        600,
-       595,
-       842},
+       210,
+       297},
       {"Letter",
        {"--resolution", "600.0,600.0", "--device-dpi", "600", "--paper", "letter"},
        600,
-       612,
-       792},
+       215.9,
+       279.4},
       {"1200 dot grid at 1200 by 1200",
        {"--resolution", "1200.0,1200.0", "--device-dpi", "1200"},
        1200,
-       595,
-       842},
+       210,
+       297},
   };
   constexpr int kRenderDpi = 600;
   const double side = 100.0 / kMillimetresPerInch * kRenderDpi;  // 2362.2 pixels
@@ -52,10 +52,10 @@ TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"square.pdf"});
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_NE(PdfText(pdf).find("This should be a 100mm x 100mm square."), std::string::npos);
-    // At 72 dots per inch one pixel is one point.
-    const TGreyPicture paper = RenderPdfPage(pdf, 1, 72);
-    EXPECT_EQ(paper.Width, c.pageWidth);
-    EXPECT_EQ(paper.Height, c.pageHeight);
+    // The paper itself, as PNG and SVG pages have it, not the nearest whole points.
+    const TPdfPageSize paper = PdfPageSize(pdf, 1);
+    EXPECT_NEAR(paper.Width / 72 * kMillimetresPerInch, c.pageWidth, 0.001);
+    EXPECT_NEAR(paper.Height / 72 * kMillimetresPerInch, c.pageHeight, 0.001);
 
     // The square's outline is the outermost ink; its corner is 200 dots from the page's.
     const TInkBox square = InkBox(RenderPdfPage(pdf, 1, kRenderDpi, 2800, 2800));
