@@ -115,6 +115,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
       const TStagedFile*& first = firstFile[static_cast<std::size_t>(page)];
       if (first != nullptr) {
         file.CopyFrom(*first);
+        file.Close();
         continue;
       }
       const TPageDrawing draw = [&](TSurface& surface) { jobs.DrawPage(page, surface); };
@@ -125,6 +126,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
         const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw);
         file.Write(svg.data(), svg.size());
       }
+      file.Close();
       first = &file;
     }
   }

@@ -38,10 +38,28 @@ current() {
   fi
 }
 
+# The queue's own settings, as lpadmin options: its defaults ("pdftops-renderer=pdftocairo"
+# is the driver's pdftops-renderer-default) and the chosen value of each driver option
+# ("PageSize/Media Size: Letter *A4" is A4). What describes the queue or its state is not one.
+settings() {
+  local queue=$1 option name
+  while IFS= read -r option; do
+    name=${option%%=*}
+    case $name in
+      "$option" | device-uri | printer-* | marker-*) ;;
+      *) printf '%s\n' -o "$name-default=${option#*=}" ;;
+    esac
+  done < <(lpoptions -p "$queue" | xargs -n1 printf '%s\n')
+  lpoptions -p "$queue" -l 2>/dev/null | sed -n 's/^\([^/:]*\)[^:]*:.* \*\([^ ]*\).*/\1=\2/p' |
+    while IFS= read -r option; do printf '%s\n' -o "$option"; done
+}
+
 # CUPS cannot clear its default, but forgets it when that queue is deleted: the queue is made
-# again from its device, its driver and its sharing, and is then no longer the default.
+# again from its device, its driver, its sharing and its settings, and is then no longer the
+# default.
 make_ordinary() {
-  local queue=$1 attributes uri shared ppd
+  local queue=$1 attributes uri shared ppd options
+  mapfile -t options < <(settings "$queue")
   attributes=$(lpoptions -p "$queue" | tr ' ' '\n')
   uri=$(sed -n 's/^device-uri=//p' <<< "$attributes")
   shared=$(sed -n 's/^printer-is-shared=//p' <<< "$attributes")
@@ -53,7 +71,8 @@ make_ordinary() {
     driver=(-P "$ppd")
   fi
   lpadmin -x "$queue"
-  lpadmin -p "$queue" -E -v "$uri" "${driver[@]}" -o "printer-is-shared=${shared:-false}" 2>/dev/null
+  lpadmin -p "$queue" -E -v "$uri" "${driver[@]}" -o "printer-is-shared=${shared:-false}" \
+    "${options[@]}" 2>/dev/null
   echo "The installation made $queue the default printer; it is an ordinary queue again."
 }
 

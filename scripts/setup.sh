@@ -22,9 +22,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
   printers=$(mktemp)
   trap 'rm -f "$printers"' EXIT
   "${sudo[@]}" scripts/default-printer.sh record "$printers"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Given to apt-get itself: sudo starts its command with a clean environment.
+  apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+  "${apt[@]}" update -qq
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
   "${sudo[@]}" scripts/default-printer.sh restore "$printers"
 fi
 

@@ -1,5 +1,6 @@
 #include "PdfKit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -124,6 +125,22 @@ int PdfPageCount(const std::string& pdf) {
     line = end == std::string::npos ? run.Out.size() : end + 1;
   }
   return -1;
+}
+
+TPdfPageSize PdfPageSize(const std::string& pdf, int page) {
+  const std::string number = std::to_string(page);
+  const TCommandOutput run = RunCommand("pdfinfo -f " + number + " -l " + number + " " +
+                                        ShellQuoted(pdf) + " 2>/dev/null");
+  TPdfPageSize size;
+  const std::string label =
+      "Page " + std::string(4 - std::min<std::size_t>(4, number.size()), ' ') + number + " size:";
+  const std::size_t at = run.Out.find(label);
+  if (run.Status != 0 || at == std::string::npos ||
+      std::sscanf(run.Out.c_str() + at + label.size(), "%lf x %lf", &size.Width, &size.Height) !=
+          2) {
+    return {};
+  }
+  return size;
 }
 
 std::string PdfText(const std::string& pdf) {

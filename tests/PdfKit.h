@@ -34,5 +34,12 @@ inline TGreyPicture RenderPdfPage(const std::string& pdf, int page, int dotsPerI
 
 // The number of pages pdfinfo finds in a PDF file; -1 if it cannot read it.
 int PdfPageCount(const std::string& pdf);
+// The size of a page (from 1) in points, as pdfinfo tells it (six significant digits); 0 by 0
+// if it cannot read it.
+struct TPdfPageSize {
+  double Width = 0;
+  double Height = 0;
+};
+TPdfPageSize PdfPageSize(const std::string& pdf, int page);
 // The text pdftotext finds in a PDF file; empty if it cannot read it.
 std::string PdfText(const std::string& pdf);

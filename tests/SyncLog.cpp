@@ -1,6 +1,7 @@
-// Loaded into korvane-export by the durability test (LD_PRELOAD): writes a line for every sync,
-// close and rename the program makes to the file named by KORVANE_SYNC_LOG, naming the file each
-// concerns, so that the test can tell whether a file reached the disk before its rename.
+// Loaded into korvane-export by the durability test (LD_PRELOAD): writes a line for every sync
+// and rename the program makes, and for every write to one of its temporary files, to the file
+// named by KORVANE_SYNC_LOG, naming the file each concerns, so that the test can tell whether a
+// file reached the disk after its last write and before its rename.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -63,9 +64,12 @@ int syncfs(int descriptor) {
   return Next<int (*)(int)>("syncfs")(descriptor);
 }
 
-int close(int descriptor) {
-  Log("close " + PathOf(descriptor));
-  return Next<int (*)(int)>("close")(descriptor);
+ssize_t write(int descriptor, const void* bytes, size_t size) {
+  const std::string path = PathOf(descriptor);
+  if (path.find("/.korvane-") != std::string::npos) {
+    Log("write " + path);
+  }
+  return Next<ssize_t (*)(int, const void*, size_t)>("write")(descriptor, bytes, size);
 }
 
 int rename(const char* from, const char* to) {

@@ -33,7 +33,7 @@ ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 # What the PDF printer driver's installation does: a new queue, made the default if none is.
 install_pdf_queue() {
   local driver=(-m raw)
-  [ ! -f "$ppd" ] || driver=(-P "$ppd" -o PageSize=Letter)
+  [ ! -f "$ppd" ] || driver=(-P "$ppd" -o PageSize=Letter -o pdftops-renderer-default=pdftocairo)
   lpadmin -p PDF -E -v "file://$CUPS_SERVERROOT/raw/pdf" "${driver[@]}" 2>/dev/null
   [ -n "$(default)" ] || lpadmin -d PDF
 }
@@ -63,6 +63,8 @@ lpstat -p PDF | grep -q 'enabled' || fail "the PDF queue is not enabled"
 if [ -f "$ppd" ]; then
   lpoptions -p PDF -l | grep -q '^PageSize.*\*Letter' ||
     fail "the PDF queue lost its driver settings: $(lpoptions -p PDF -l | grep PageSize)"
+  lpoptions -p PDF | grep -q "pdftops-renderer=pdftocairo" ||
+    fail "the PDF queue lost its driver's default renderer: $(lpoptions -p PDF)"
 fi
 # Nothing to undo a second time.
 "$guard" restore "$work/before" > "$work/restore.log"

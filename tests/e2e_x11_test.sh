@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven as a person would: open each tool window from the
 # menu, move a resolution bar, open the print dialog (cancelled, then printing to a file), come
-# back by "Main Menu", type bursts of mnemonics, and leave by Exit.
+# back by "Main Menu", type bursts of mnemonics, have a window destroyed from outside, and leave
+# by Exit, and once more by the main window's destruction.
 #   e2e_x11_test.sh PROGRAM SCREENSHOT_DIR
 # Exit code 77 (skipped) when the X tools are not installed.
 set -uo pipefail
@@ -256,7 +257,12 @@ pages=$(pdfinfo "$work/home/print.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
 [ "$pages" = 1 ] ||
   fail "printing to a file through the dialog made no one-page PDF: $(ls -la "$work/home")"
 calibrate=$(expect_only "$CALIBRATE") || exit 1
-press "$calibrate" alt+m
+# A key typed right after a mnemonic is for the window it brings up: End, with the bar focused
+# by a click on its arrow, must not move the bar of the window that Alt+M leaves.
+click "$calibrate" 241 105
+crop_until unlike "$work/hor-after.png" "$calibrate" "$edit_at_calibrate" hor-focused >/dev/null
+cp "$work/hor-focused.png" "$work/hor-after.png"
+xdotool windowfocus --sync "$calibrate" key --delay 20 alt+m End
 main=$(expect_only "$MAIN") || exit 1
 
 press "$main" alt+a
@@ -267,7 +273,7 @@ screenshot "$altitude" altitude
 # panel (8, 32)
 changed=$(crop_until alike "$work/hor-after.png" "$altitude" 45x25+204+70 hor-altitude)
 [ "$changed" = 0 ] ||
-  fail "the altitude window's horizontal resolution differs from the calibration window's ($changed pixels)"
+  fail "the altitude window's horizontal resolution differs from the calibration window's ($changed pixels; did End after Alt+M reach the calibration window?)"
 press "$altitude" alt+m
 main=$(expect_only "$MAIN") || exit 1
 
@@ -283,6 +289,18 @@ changed=$(crop_until alike "$work/hor-after.png" "$azimuth" 45x25+204+67 hor-azi
 press "$azimuth" alt+m
 main=$(expect_only "$MAIN") || exit 1
 screenshot "$main" main-again
+
+# A tool window destroyed from outside (a window manager that crashed) goes back to the menu as
+# "Main Menu" does, and opens again afterwards.
+press "$main" alt+c
+calibrate=$(expect_only "$CALIBRATE") || exit 1
+xdotool windowclose "$calibrate"
+main=$(expect_only "$MAIN") || fail "a destroyed tool window left no window on screen"
+press "$main" alt+c
+calibrate=$(expect_only "$CALIBRATE") || exit 1
+check_title "$calibrate" "$CALIBRATE"
+press "$calibrate" alt+m
+main=$(expect_only "$MAIN") || exit 1
 
 # Mnemonics typed faster than their clicks follow (a mnemonic presses its button and clicks it a
 # moment later): the first one opens its window, and the menu takes no second one meanwhile.
@@ -316,6 +334,27 @@ if [ -z "$status" ]; then
   fail "the program still runs after Exit"
 elif [ "$status" -ne 0 ]; then
   fail "the program ended with code $status after Exit"
+fi
+app_pid=
+
+# The main window destroyed from outside ends the program as Exit does.
+HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" "$program" >>"$work/program.log" 2>&1 &
+app_pid=$!
+main=$(expect_only "$MAIN") || exit 1
+xdotool windowclose "$main"
+status=
+for _ in $(seq 1 300); do
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid"
+    status=$?
+    break
+  fi
+  sleep 0.1
+done
+if [ -z "$status" ]; then
+  fail "the program still runs after its main window was destroyed"
+elif [ "$status" -ne 0 ]; then
+  fail "the program ended with code $status after its main window was destroyed"
 fi
 app_pid=
 

@@ -1,6 +1,6 @@
 // Every file the exporter puts in place is on disk before its rename, so that a machine that
 // stops during an export leaves each name with a whole file: the old one or the new one. The
-// program's syncs, closes and renames are logged from inside it (SyncLog.cpp).
+// program's writes, syncs and renames are logged from inside it (SyncLog.cpp).
 
 #include <gtest/gtest.h>
 
@@ -22,31 +22,22 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-// "" when every rename of a temporary was preceded by a sync of that file, or by a sync of its
-// file system after the file was last closed; otherwise the first rename that was not.
+// "" when every rename of a temporary came after a sync of that file, or of its file system,
+// that followed the file's last write; otherwise the first rename that did not.
 std::string UnsyncedRename(const std::vector<std::string>& log) {
-  std::map<std::string, std::size_t> lastClose;
-  std::map<std::string, bool> synced;
-  std::size_t syncfsAt = 0;
-  bool anySyncfs = false;
-  for (std::size_t i = 0; i < log.size(); ++i) {
-    const std::string& line = log[i];
-    if (line.rfind("sync ", 0) == 0) {
-      synced[line.substr(5)] = true;
+  std::map<std::string, bool> onDisk;
+  for (const std::string& line : log) {
+    if (line.rfind("write ", 0) == 0) {
+      onDisk[line.substr(6)] = false;
+    } else if (line.rfind("sync ", 0) == 0) {
+      onDisk[line.substr(5)] = true;
     } else if (line == "syncfs") {
-      anySyncfs = true;
-      syncfsAt = i;
-    } else if (line.rfind("close ", 0) == 0) {
-      lastClose[line.substr(6)] = i;
+      for (auto& [file, synced] : onDisk) {
+        synced = true;
+      }
     } else if (line.rfind("rename ", 0) == 0) {
       const std::string file = line.substr(7);
-      if (file.find(".korvane-") == std::string::npos) {
-        continue;
-      }
-      const auto closed = lastClose.find(file);
-      const bool coveredBySyncfs =
-          anySyncfs && (closed == lastClose.end() || syncfsAt > closed->second);
-      if (!synced[file] && !coveredBySyncfs) {
+      if (file.find("/.korvane-") != std::string::npos && !onDisk[file]) {
         return file;
       }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "ExporterRuns.h"
 
@@ -12,29 +14,29 @@ struct TrueSizeCase {
   const char* name;
   std::vector<std::string> arguments;  // after the sheet, before -o
   int gridDpi;                         // the resolution pair and the PDF's dot grid
-  int pageWidth;                       // points
-  int pageHeight;
+  double pageWidth;                    // millimetres
+  double pageHeight;
 };
 
 TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
   const TrueSizeCase cases[] = {
-      {"the defaults alone", {}, 1200, 595, 842},
-      {"the grid alone", {"--device-dpi", "600"}, 600, 595, 842},
+      {"the defaults alone", {}, 1200, 210, 297},
+      {"the grid alone", {"--device-dpi", "600"}, 600, 210, 297},
       {"A4 on a 600 dot grid",
        {"--resolution", "600.0,600.0", "--device-dpi", "600"},
        600,
-       595,
-       842},
+       210,
+       297},
       {"Letter",
        {"--resolution", "600.0,600.0", "--device-dpi", "600", "--paper", "letter"},
        600,
-       612,
-       792},
+       215.9,
+       279.4},
       {"1200 dot grid at 1200 by 1200",
        {"--resolution", "1200.0,1200.0", "--device-dpi", "1200"},
        1200,
-       595,
-       842},
+       210,
+       297},
   };
   constexpr int kRenderDpi = 600;
   const double side = 100.0 / kMillimetresPerInch * kRenderDpi;  // 2362.2 pixels
@@ -50,10 +52,10 @@ TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"square.pdf"});
     EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_NE(PdfText(pdf).find("This should be a 100mm x 100mm square."), std::string::npos);
-    // At 72 dots per inch one pixel is one point.
-    const TGreyPicture paper = RenderPdfPage(pdf, 1, 72);
-    EXPECT_EQ(paper.Width, c.pageWidth);
-    EXPECT_EQ(paper.Height, c.pageHeight);
+    // The paper itself, as PNG and SVG pages have it, not the nearest whole points.
+    const TPdfPageSize paper = PdfPageSize(pdf, 1);
+    EXPECT_NEAR(paper.Width / 72 * kMillimetresPerInch, c.pageWidth, 0.001);
+    EXPECT_NEAR(paper.Height / 72 * kMillimetresPerInch, c.pageHeight, 0.001);
 
     // The square's outline is the outermost ink; its corner is 200 dots from the page's.
     const TInkBox square = InkBox(RenderPdfPage(pdf, 1, kRenderDpi, 2800, 2800));
@@ -165,6 +167,34 @@ TEST(ExporterOutput, APageNameThatCannotBeWrittenLeavesNoneOfThePages) {
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_NE(run.Err.find("cal-2.png"), std::string::npos) << run.Err;
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"cal-2.png"});
+}
+
+TEST(ExporterOutput, AllCopiesUnderTheDefaultOpenFileLimit) {
+  // 255 protractors are 1020 pages, each its own file, where Debian lets a process hold 1024
+  // open files: the pages must not each keep one open until they are put in place.
+  for (const char* ending : {".svg", ".png"}) {
+    SCOPED_TRACE(ending);
+    const TScratchFolder folder;
+    const std::string output = std::string("p") + ending;
+    const TExporterRun run = RunExporterAfter(
+        "ulimit -n 1024; ", {"protractor", "--copies", "255", "--device-dpi", "200", "-o", output},
+        folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> names = folder.Names();
+    EXPECT_EQ(names.size(), 1020u);
+    for (const std::string& name : names) {
+      EXPECT_NE(name.front(), '.') << "left behind: " << name;
+    }
+    const auto content = [&](int page) {
+      std::ifstream file(folder.File("p-" + std::to_string(page) + ending), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << file.rdbuf();
+      return bytes.str();
+    };
+    EXPECT_FALSE(content(4).empty());
+    EXPECT_EQ(content(1020), content(4));
+    EXPECT_NE(content(1019), content(4));
+  }
 }
 
 }  // namespace

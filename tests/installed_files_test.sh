@@ -36,12 +36,11 @@ for file in "$desktop" "$metainfo" "${manuals[@]}" "$usr/share/doc/korvane/copyr
   [ -f "$file" ] || fail "${file#"$root"} is not installed"
 done
 
-# Every remark counts, hints too (a launcher without a main category ends up in a catch-all
-# menu), except being listed under both Education and Science, which is meant.
+# Every remark counts, hints too: a launcher without a main category ends up in a catch-all
+# menu, one with two may be listed twice.
 if [ -f "$desktop" ]; then
   report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects it"
-  remarks=$(grep -v 'contains more than one main category' <<< "$report" || true)
-  [ -z "$remarks" ] || fail "desktop-file-validate complains: $remarks"
+  [ -z "$report" ] || fail "desktop-file-validate complains: $report"
   value() { sed -n "s/^$1=//p" "$desktop"; }
   exec_program=$(value Exec | cut -d' ' -f1)
   [ -x "$usr/bin/$exec_program" ] || fail "Exec=$exec_program is not an installed program"

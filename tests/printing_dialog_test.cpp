@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTimer>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +37,48 @@
 #include "UiTestingHooks.h"
 
 namespace fs = std::filesystem;
+
+// Whether SIGTERM had a handler of the program's at each moment a temporary PDF of a print job
+// got its name; Qt makes its files through these two calls, which the test's own take the place
+// of.
+std::vector<bool>& HandledAtCreation() {
+  static std::vector<bool> noted;
+  return noted;
+}
+
+void NoteCreated(const char* path) {
+  const std::string name = path == nullptr ? "" : path;
+  if (name.find("/korvane-") == std::string::npos || name.size() < 4 ||
+      name.compare(name.size() - 4, 4, ".pdf") != 0) {
+    return;
+  }
+  struct sigaction current {};
+  sigaction(SIGTERM, nullptr, &current);
+  HandledAtCreation().push_back(current.sa_handler != SIG_DFL);
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = static_cast<mode_t>(va_arg(arguments, int));
+    va_end(arguments);
+  }
+  using TOpen = int (*)(const char*, int, ...);
+  static const auto real = reinterpret_cast<TOpen>(dlsym(RTLD_NEXT, "open64"));
+  if ((flags & O_CREAT) != 0 && (flags & O_TMPFILE) != O_TMPFILE) {
+    NoteCreated(path);
+  }
+  return real(path, flags, mode);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  using TLink = int (*)(int, const char*, int, const char*, int);
+  static const auto real = reinterpret_cast<TLink>(dlsym(RTLD_NEXT, "linkat"));
+  NoteCreated(to);
+  return real(fromFolder, from, toFolder, to, flags);
+}
 
 namespace {
 
@@ -266,6 +312,31 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   ASSERT_EQ(session_.Errors().size(), 1u);
   EXPECT_NE(session_.Errors().front().find("\"Office\""), std::string::npos);
   EXPECT_FALSE(Printer()->Printing());
+}
+
+TEST_F(RealDialog, AJobsTemporaryFileIsMadeOnlyOnceSignalsRemoveIt) {
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  if (before.sa_handler != SIG_DFL) {
+    GTEST_SKIP() << "an earlier test of this process has installed the handlers";
+  }
+  TCupsTarget office(Device(), "Office");
+  Printer()->SetTarget(&office);
+  std::vector<std::string> asked;
+  AnswerForOffice(&asked);
+  std::vector<std::string> files;
+  testing_hooks::SetCupsSender([&](const TCupsRequest& request) { files.push_back(request.File); });
+  Shown shown;
+  AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 1, true); });
+  frmCalibrate->btnTestPrint->Click();
+  testing_hooks::SetCupsSender({});
+  testing_hooks::SetDestinationAsker({});
+
+  ASSERT_EQ(files.size(), 1u);
+  ASSERT_FALSE(HandledAtCreation().empty()) << "the job's file was not seen being made";
+  for (const bool handled : HandledAtCreation()) {
+    EXPECT_TRUE(handled) << "a signal then would have left the file behind";
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -268,6 +269,39 @@ TEST(Keyboard, MnemonicBurstsOpenOneWindowWhateverTheDelay) {
       EXPECT_EQ(session.DialogRuns(), 0);
       EXPECT_FALSE(Application->Terminated());
       EXPECT_TRUE(session.Recording().Lines().empty());
+    }
+  }
+}
+
+// A key typed right after a mnemonic is for what the mnemonic brought up, not for the bar that
+// had the focus in the window it left.
+TEST(Keyboard, AMnemonicTakesEffectBeforeTheNextKey) {
+  const struct {
+    const char* name;
+    TForm* (*from)();
+    TScrollBar* (*bar)();
+  } cases[] = {
+      {"Calibrate's horizontal resolution", []() -> TForm* { return frmCalibrate; },
+       [] { return frmCalibrate->hsbDotsPerInchHor; }},
+      {"Altitude's strip length", []() -> TForm* { return frmAltitude; },
+       [] { return frmAltitude->vsbLength; }},
+  };
+  for (const auto& c : cases) {
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_End, "End"}, {Qt::Key_Home, "Home"}, {Qt::Key_Right, "Right"}};
+    for (const auto& [key, keyName] : keys) {
+      SCOPED_TRACE(std::string(c.name) + ", " + keyName);
+      TestSession session;
+      EventLog log;
+      ShowAlone(c.from());
+      TScrollBar* bar = c.bar();
+      bar->Widget()->setFocus(Qt::OtherFocusReason);
+      const int before = bar->Position();
+      PressKey(Qt::Key_M, Qt::AltModifier);
+      PressKey(key);
+      QTest::qWait(250);  // past the click of a mnemonic that waits
+      EXPECT_EQ(bar->Position(), before);
+      EXPECT_EQ(ShownWindows(), std::vector<std::string>{"frmMain"});
     }
   }
 }

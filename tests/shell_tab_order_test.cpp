@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Controls.h"
 #include "Forms.h"
+#include "ShellWindows.h"
 #include "ShownForm.h"
 #include "TestSession.h"
 
@@ -82,6 +84,56 @@ TEST_F(TabOrderTest, TabFollowsTheTabOrderThroughPanelsAndSkipsWhatCannotTakeFoc
                                           "hsbDotsPerInchHor", "RadioButton1"};
   EXPECT_EQ(sequence(), moved) << "the stop follows the check";
   EXPECT_EQ(pressTab(moved.size()), moved);
+}
+
+// Whatever is checked in the altitude window, Tab and Shift+Tab go round its controls in one
+// order, at the checked button of each group.
+TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
+  const TestSession session;
+  const struct {
+    TRadioButton* TfrmAltitude::*thickness;
+    TRadioButton* TfrmAltitude::*annotate;
+  } cases[] = {
+      {&TfrmAltitude::RadioButton1, &TfrmAltitude::RadioButton4},
+      {&TfrmAltitude::RadioButton2, &TfrmAltitude::RadioButton4},
+      {&TfrmAltitude::RadioButton3, &TfrmAltitude::RadioButton5},
+      {&TfrmAltitude::RadioButton1, &TfrmAltitude::RadioButton5},
+      {&TfrmAltitude::RadioButton3, &TfrmAltitude::RadioButton4},
+  };
+  TfrmAltitude& window = *frmAltitude;
+  for (TForm* other : {static_cast<TForm*>(frmMain), static_cast<TForm*>(frmCalibrate),
+                       static_cast<TForm*>(frmAzimuth)}) {
+    other->SetVisible(false);
+  }
+  window.SetVisible(true);
+  QApplication::setActiveWindow(window.Widget());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+  for (const auto& c : cases) {
+    TRadioButton* thickness = window.*c.thickness;
+    TRadioButton* annotate = window.*c.annotate;
+    SCOPED_TRACE(thickness->Caption() + ", " + annotate->Caption());
+    thickness->SetChecked(true);
+    annotate->SetChecked(true);
+    const std::vector<std::string> expected = {
+        "btnPrint", "btnMainMenu", "vsbDotsPerInchVer", "hsbDotsPerInchHor",
+        "hsbWidth", "vsbLength",   thickness->Name(),   annotate->Name()};
+    window.btnPrint->Widget()->setFocus(Qt::OtherFocusReason);
+    for (const bool backwards : {false, true}) {
+      std::vector<std::string> visited;
+      for (std::size_t press = 0; press < expected.size(); ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "nothing has the focus";
+        visited.push_back(focus->objectName().toStdString());
+        QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+      std::vector<std::string> order = expected;
+      if (backwards) {
+        std::reverse(order.begin() + 1, order.end());
+      }
+      EXPECT_EQ(visited, order) << (backwards ? "Shift+Tab" : "Tab");
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("btnPrint"));
+    }
+  }
 }
 
 }  // namespace

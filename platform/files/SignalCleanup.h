@@ -13,7 +13,8 @@ int RegisterTemporary(const std::string& path);
 void UnregisterTemporary(int slot) noexcept;
 
 // While one lives, a signal waits: files are being put in place, and a set is either wholly
-// placed or not at all. The signal takes effect when the last one ends.
+// placed or not at all; or a temporary file is being made and registered. The signal takes
+// effect when the last one ends.
 class TSignalsHeld {
  public:
   TSignalsHeld();

@@ -1,13 +1,18 @@
 #include "StagedFiles.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "FolderLock.h"
 #include "PrinterError.h"
 
 namespace {
@@ -37,9 +42,58 @@ mode_t Umask() {
   return mask;
 }
 
+// Whether this process may remove or replace other users' files in a sticky folder.
+bool MayOverrideOwners() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &header, data) != 0) {
+    return geteuid() == 0;
+  }
+  return (data[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
+}
+
+// In a sticky folder (a shared one, as the system's temporary folder is) only the owner of a file
+// or of the folder may rename it away or over it.
+bool MayReplaceIn(const struct stat& folder, const struct stat& file) {
+  if ((folder.st_mode & S_ISVTX) == 0) {
+    return true;
+  }
+  const uid_t user = geteuid();
+  return file.st_uid == user || folder.st_uid == user || MayOverrideOwners();
+}
+
+// The file's append-only and immutable flags, which forbid replacing it even to root; 0 where
+// the file system has no such flags or the file cannot be opened to ask.
+unsigned ProtectionFlags(const std::string& path, bool folder) {
+  const int common = O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0);
+  int descriptor = open(path.c_str(), O_RDONLY | common);
+  if (descriptor < 0 && !folder) {
+    descriptor = open(path.c_str(), O_WRONLY | common);
+    if (descriptor < 0 && errno == EPERM) {
+      // Only an append-only or immutable file refuses to be opened for writing this way.
+      return FS_APPEND_FL;
+    }
+  }
+  if (descriptor < 0) {
+    return 0;
+  }
+  int flags = 0;
+  if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) {
+    flags = 0;
+  }
+  close(descriptor);
+  return static_cast<unsigned>(flags) & (FS_APPEND_FL | FS_IMMUTABLE_FL);
+}
+
 // A new hard link to target under a hidden name in its folder; "" if none can be made (a file
-// system without hard links).
+// system without hard links) or if it could not be removed again.
 std::string LinkBeside(const std::string& target) {
+  struct stat file {};
+  struct stat folder {};
+  if (stat(target.c_str(), &file) != 0 || stat(FolderOf(target).c_str(), &folder) != 0 ||
+      !MayReplaceIn(folder, file)) {
+    return "";
+  }
   for (int attempt = 0; attempt < 10; ++attempt) {
     std::string name = FolderOf(target) + "/.korvane-XXXXXX";
     const int reserved = mkstemp(name.data());
@@ -105,6 +159,9 @@ std::string CheckDestination(const std::string& name, TDestination& destination)
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
       return "cannot be written (" + Reason(errno) + ")";
     }
+    if (ProtectionFlags(target, false) != 0) {
+      return "is append-only or immutable, so it cannot be replaced";
+    }
     destination.Mode = status.st_mode & 07777;
     destination.Owner = status.st_uid;
     destination.Group = status.st_gid;
@@ -121,6 +178,13 @@ std::string CheckDestination(const std::string& name, TDestination& destination)
   }
   if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     return "is in a folder that cannot be written (" + Reason(errno) + ")";
+  }
+  if (exists && !MayReplaceIn(folderStatus, status)) {
+    return "belongs to someone else in a shared folder, where only its owner may replace it";
+  }
+  // The finished file is renamed out of its temporary name, which such a folder forbids.
+  if (ProtectionFlags(folder, true) != 0) {
+    return "is in an append-only or immutable folder, where no file can be put in place";
   }
   // Permissions do not tell everything (root, special file systems): try to make a file there,
   // first without a name, so that the folder is not even touched.
@@ -232,12 +296,28 @@ void TStagedFile::CopyFrom(const TStagedFile& other) {
   close(source);
 }
 
-void TStagedFile::Finish() {
+void TStagedFile::Close() {
   if (descriptor_ < 0) {
     return;
   }
   const int descriptor = descriptor_;
   descriptor_ = -1;
+  // Its writing to disk starts now, so that the one sync of the set has little left to wait for.
+  sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (close(descriptor) != 0) {
+    Fail(errno);
+  }
+}
+
+void TStagedFile::Finish() {
+  int descriptor = descriptor_;
+  descriptor_ = -1;
+  if (descriptor < 0) {
+    descriptor = open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+      Fail(errno);
+    }
+  }
   // On disk before the rename, so that a crash never leaves a short file under the real name.
   if (fdatasync(descriptor) != 0) {
     const int error = errno;
@@ -249,10 +329,60 @@ void TStagedFile::Finish() {
   }
 }
 
-void PlaceAll(const std::vector<TStagedFile*>& files) {
-  for (TStagedFile* file : files) {
-    file->Finish();
+namespace {
+
+// Every file of a set on disk before any rename, with one sync of each file system the set is
+// on: a sync per file costs far more than the writing of a small page.
+void MakeDurable(const std::vector<TStagedFile*>& files,
+                 const std::vector<std::string>& temporaries) {
+  if (files.size() == 1) {
+    files.front()->Finish();
+    return;
   }
+  for (TStagedFile* file : files) {
+    file->Close();
+  }
+  std::vector<dev_t> synced;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    struct stat status {};
+    if (stat(temporaries[i].c_str(), &status) != 0) {
+      files[i]->Fail(errno);
+    }
+    bool seen = false;
+    for (const dev_t device : synced) {
+      seen = seen || device == status.st_dev;
+    }
+    if (seen) {
+      continue;
+    }
+    const int descriptor = open(temporaries[i].c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+      files[i]->Fail(errno);
+    }
+    // Reports a failed write of any file on it since it was opened, as fsync would.
+    if (syncfs(descriptor) != 0) {
+      const int error = errno;
+      close(descriptor);
+      files[i]->Fail(error);
+    }
+    close(descriptor);
+    synced.push_back(status.st_dev);
+  }
+}
+
+}  // namespace
+
+void PlaceAll(const std::vector<TStagedFile*>& files) {
+  if (files.empty()) {
+    return;
+  }
+  std::vector<std::string> temporaries;
+  for (const TStagedFile* file : files) {
+    temporaries.push_back(file->temporary_);
+  }
+  MakeDurable(files, temporaries);
+  // Taken before signals are held: a signal while waiting ends the run at once.
+  const TFolderLock lock(FolderOf(files.front()->destination_.Target));
   const TSignalsHeld held;
   // A second name for each file about to be replaced, so that a rename that fails can put the
   // files already placed back as they were; "" where there was none, or none could be made.

@@ -36,12 +36,15 @@ class TStagedFile {
   TStagedFile& operator=(const TStagedFile&) = delete;
 
   const std::string& Name() const { return destination_.Name; }
-  // Open for writing until Finish.
+  // Open for writing until Close or Finish.
   int Descriptor() const { return descriptor_; }
   // Appends bytes; raises EPrinterError with the system's reason.
   void Write(const void* bytes, std::size_t size);
   // Appends the whole content of a finished file.
   void CopyFrom(const TStagedFile& other);
+  // Written whole: closes the file, so that a set of many pages holds no descriptor per page;
+  // PlaceAll makes it durable. Raises EPrinterError.
+  void Close();
   // Makes the content durable and closes it; raises EPrinterError.
   void Finish();
   // Raises EPrinterError that names the file and the system's reason for errno.
@@ -58,5 +61,8 @@ class TStagedFile {
 
 // Renames every finished file into place, in order, with signals held until all are. If one
 // cannot be, the files already placed are put back as they were (through a second hard link
-// made beforehand, where the file system has them) and EPrinterError is raised.
+// made beforehand, where the file system has them) and EPrinterError is raised. The content is
+// durable first: one file by its own sync, a set by one sync of each file system it is on. The
+// renames take the lock of the first file's folder, so that two runs placing the same set at
+// once leave one run's set whole, not pages of both.
 void PlaceAll(const std::vector<TStagedFile*>& files);

@@ -14,11 +14,24 @@
 
 namespace {
 
+// Qt's PDF pages are whole points: its A4 is 595 x 842 pt (209.90 x 297.04 mm), where A4 is
+// 595.2756 x 841.8898. The page's box is made exact in place, its top edge kept at 842 where the
+// drawing's top-left corner is; the new box has as many bytes, so no offset in the file moves.
+void MakeA4PagesExact(QByteArray& document) {
+  static const QByteArray qtBox = "/MediaBox [0 0 595.000000 842.000000]";
+  static const QByteArray exactBox = "/MediaBox [0 0.110236 595.275591 842]";
+  static_assert(sizeof("/MediaBox [0 0 595.000000 842.000000]") ==
+                sizeof("/MediaBox [0 0.110236 595.275591 842]"));
+  for (qsizetype at = document.indexOf(qtBox); at >= 0; at = document.indexOf(qtBox, at)) {
+    document.replace(at, exactBox.size(), exactBox);
+  }
+}
+
 // The one painter of the whole file: a PDF is complete only when its painter ends, so every job
 // draws through this one. The document is built in memory and written out on Close.
 class PdfPages final : public TPainterSurface {
  public:
-  PdfPages(int dotsPerInch, TPaper paper) : buffer_(&bytes_), writer_(&buffer_) {
+  PdfPages(int dotsPerInch, TPaper paper) : paper_(paper), buffer_(&bytes_), writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     SetVectorOutput(true);
     writer_.setCreator(QStringLiteral("Korvane"));
@@ -53,6 +66,9 @@ class PdfPages final : public TPainterSurface {
       throw EPrinterError("Could not finish the PDF file.");
     }
     buffer_.close();
+    if (paper_ == TPaper::A4) {
+      MakeA4PagesExact(bytes_);
+    }
     return std::exchange(bytes_, QByteArray());
   }
 
@@ -62,6 +78,7 @@ class PdfPages final : public TPainterSurface {
   void Abandon() noexcept override {}
 
  private:
+  TPaper paper_;
   QByteArray bytes_;
   QBuffer buffer_;
   QPdfWriter writer_;

@@ -19,6 +19,9 @@ class CupsSink : public TPdfSink {
  public:
   explicit CupsSink(TCupsRequest request)
       : request_(std::move(request)), file_(QDir::tempPath() + "/korvane-XXXXXX.pdf") {
+    // The handlers that remove it are there before the file is, and a signal waits until it
+    // is registered with them.
+    const TSignalsHeld held;
     if (!file_.open()) {
       throw EPrinterError("Cannot make a temporary file for the printer \"" + request_.Queue +
                           "\": " + file_.errorString().toStdString() + ".");

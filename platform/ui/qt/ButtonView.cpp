@@ -1,5 +1,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include "Button.h"
 #include "Forms.h"
@@ -7,12 +8,23 @@
 
 namespace {
 
-// Enter clicks the focused button as Space does, at once and once a press.
+// Enter clicks the focused button as Space does, at once and once a press. A mnemonic clicks at
+// once too, not a moment later as Qt's does: the keys typed after it are for what it brings up,
+// never for the window it leaves.
 class PushButton : public QPushButton {
  public:
   explicit PushButton(QWidget* parent) : QPushButton(parent) {}
 
  protected:
+  bool event(QEvent* event) override {
+    // The button's one shortcut is its mnemonic, which Qt delivers only while it is enabled.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+      click();
+      return true;
+    }
+    return QPushButton::event(event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || !IsPlainKey(event)) {

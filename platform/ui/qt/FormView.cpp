@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "Application.h"
+#include "DestroyedWindows.h"
 #include "Forms.h"
 #include "WidgetView.h"
 
@@ -16,6 +17,8 @@ namespace {
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm& form) : form_(form) {}
+
+  TForm& Form() const { return form_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -141,6 +144,15 @@ class FormView : public TWidgetView {
  public:
   explicit FormView(TForm& form) : TWidgetView(form, new FormWidget(form)), form_(form) {
     Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+    // A shown window destroyed from outside is closed as its close box would: a tool window
+    // goes back to the menu, the main window ends the program. A hidden one only gets a new
+    // native window when next shown.
+    WatchDestroyedWindows([](QWidget& widget, bool shown) {
+      auto* destroyed = dynamic_cast<FormWidget*>(&widget);
+      if (destroyed != nullptr && shown) {
+        destroyed->Form().RequestClose();
+      }
+    });
   }
   // The window's widgets go with it, before the controls behind them.
   ~FormView() override { delete Widget(); }

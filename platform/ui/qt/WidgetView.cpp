@@ -82,7 +82,9 @@ void CollectTabChain(const TWinControl& container, std::vector<QWidget*>& chain)
   for (TControl* control : ordered) {
     if (auto* inner = dynamic_cast<TWinControl*>(control)) {
       CollectTabChain(*inner, chain);
-    } else if (control->Widget()->focusPolicy() & Qt::TabFocus) {
+    } else if (control->Widget()->focusPolicy() != Qt::NoFocus) {
+      // Whatever may take Tab focus later too: a radio button is a stop only while it is its
+      // group's checked one, and Tab passes over it otherwise.
       chain.push_back(control->Widget());
     }
   }
