@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "LineBand.h"
 #include "PainterFont.h"
 
 namespace {
@@ -134,23 +135,17 @@ void TPainterSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
   if (x1 == x2) {
     return;  // no length, no dots
   }
-  // Any other angle: the band of the pen along the line between the dots' centres, moved back
-  // half a dot so that the first dot is in and the end dot out.
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  const double length = std::hypot(dx, dy);
-  const double ux = dx / length;
-  const double uy = dy / length;
-  const QPointF start(x1 + 0.5 - 0.5 * ux, y1 + 0.5 - 0.5 * uy);
-  const QPointF end(x2 + 0.5 - 0.5 * ux, y2 + 0.5 - 0.5 * uy);
+  // Any other angle: the band of the pen along the line.
+  const TLineBand line = LineBand(x1, y1, x2, y2, pen);
+  const QPointF start(line.StartX, line.StartY);
+  const QPointF end(line.EndX, line.EndY);
   // A rasteriser may draw a stroke a dot wide with its own thin-line rule rather than as the
   // band: such lines stay filled shapes.
   if (vector_ && pen > 1) {
     strokes_[pen].emplace_back(start, end);
     return;
   }
-  const double half = pen / 2.0;
-  const QPointF normal(-uy * half, ux * half);
+  const QPointF normal(line.NormalX, line.NormalY);
   const QPolygonF band({start + normal, end + normal, end - normal, start - normal});
   if (vector_) {
     bands_.addPolygon(band);

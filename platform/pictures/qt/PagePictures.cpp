@@ -3,10 +3,9 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <QBuffer>
 #include <QImage>
-#include <QSvgGenerator>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "PainterSurface.h"
+#include "SvgDrawing.h"
 
 namespace {
 
@@ -29,6 +29,21 @@ double PaperWidthMillimetres(TPaper paper) {
 
 double PaperHeightMillimetres(TPaper paper) {
   return paper == TPaper::A4 ? 297.0 : 279.4;
+}
+
+// A length of paper in dots of the grid, to a millionth of a dot: the view box that makes the
+// drawing the paper's size.
+std::string ExactDots(double millimetres, int dotsPerInch) {
+  char text[48];
+  const auto [end, failed] =
+      std::to_chars(text, text + sizeof(text), millimetres / kMillimetresPerInch * dotsPerInch,
+                    std::chars_format::fixed, 6);
+  std::string number(text, failed == std::errc() ? end : text);
+  number.erase(number.find_last_not_of('0') + 1);
+  if (number.back() == '.') {
+    number.pop_back();
+  }
+  return number;
 }
 
 int Dots(double millimetres, int dotsPerInch) {
@@ -196,76 +211,17 @@ void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const
   }
 }
 
-namespace {
-
-// The SVG painter: one page, nothing of its own to end.
-class SvgSurface final : public TPainterSurface {
- public:
-  explicit SvgSurface(QSvgGenerator& generator) {
-    if (!BeginPainting(generator)) {
-      throw EPrinterError("Could not start drawing an SVG page.");
-    }
-  }
-  ~SvgSurface() override { EndPainting(); }
-  bool End() { return EndPainting(); }
-  void NewPage() override {}
-  void Finish() override {}
-  void Abandon() noexcept override {}
-};
-
-std::string Number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof(text), "%.6f", value);
-  std::string number = text;
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') {
-    number.pop_back();
-  }
-  return number;
-}
-
-// Qt writes the size rounded from whole dots and a rounded view box; the root element gets the
-// paper's exact size instead, so that one dot is exactly one dot of the grid.
-std::string ExactRoot(const std::string& svg, int dotsPerInch, TPaper paper) {
-  const std::size_t start = svg.find("<svg");
-  const std::size_t end = start == std::string::npos ? start : svg.find('>', start);
-  if (end == std::string::npos) {
-    throw EPrinterError("Could not write an SVG page: the drawing has no root element.");
-  }
-  const bool a4 = paper == TPaper::A4;
-  const double widthInches = PaperWidthMillimetres(paper) / kMillimetresPerInch;
-  const double heightInches = PaperHeightMillimetres(paper) / kMillimetresPerInch;
-  const std::string width = a4 ? "210mm" : "8.5in";
-  const std::string height = a4 ? "297mm" : "11in";
-  const std::string root =
-      "<svg width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " +
-      Number(widthInches * dotsPerInch) + " " + Number(heightInches * dotsPerInch) +
-      "\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-      "version=\"1.2\" baseProfile=\"tiny\"";
-  return svg.substr(0, start) + root + svg.substr(end);
-}
-
-}  // namespace
-
 std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  const int width = PaperWidthDots(dotsPerInch, paper);
-  const int height = PaperHeightDots(dotsPerInch, paper);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setResolution(dotsPerInch);
-  generator.setSize(QSize(width, height));
-  generator.setViewBox(QRect(0, 0, width, height));
-  generator.setTitle(QStringLiteral("Korvane"));
-  {
-    SvgSurface surface(generator);
-    draw(surface);
-    if (!surface.End()) {
-      throw EPrinterError("Could not finish an SVG page.");
-    }
-  }
-  buffer.close();
-  return ExactRoot(bytes.toStdString(), dotsPerInch, paper);
+  TSvgDrawing drawing(dotsPerInch);
+  draw(drawing);
+  const bool a4 = paper == TPaper::A4;
+  // The paper's exact size, and the page in dots of the grid as the view box, so that one dot
+  // is exactly one dot of the grid.
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
+         std::string(a4 ? "210mm" : "8.5in") + "\" height=\"" + (a4 ? "297mm" : "11in") +
+         "\" viewBox=\"0 0 " + ExactDots(PaperWidthMillimetres(paper), dotsPerInch) + " " +
+         ExactDots(PaperHeightMillimetres(paper), dotsPerInch) +
+         "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\">\n"
+         "<title>Korvane</title>\n" +
+         drawing.Elements() + "</svg>\n";
 }
