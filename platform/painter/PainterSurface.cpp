@@ -73,6 +73,7 @@ void TPainterSurface::FlushShapes() {
 }
 
 void TPainterSurface::FillBlack(const QRect& rect) {
+  blank_ = false;
   if (vector_) {
     blackRects_.push_back(rect);
   } else {
@@ -81,6 +82,9 @@ void TPainterSurface::FillBlack(const QRect& rect) {
 }
 
 void TPainterSurface::FillWhite(const QRect& rect) {
+  if (blank_) {
+    return;  // white on white
+  }
   FlushShapes();  // paper over what came before
   painter_.fillRect(rect, Qt::white);
 }
@@ -147,6 +151,7 @@ void TPainterSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
   }
   const QPointF normal(line.NormalX, line.NormalY);
   const QPolygonF band({start + normal, end + normal, end - normal, start - normal});
+  blank_ = false;
   if (vector_) {
     bands_.addPolygon(band);
     bands_.closeSubpath();
@@ -168,6 +173,7 @@ void TPainterSurface::Text(int x, int y, const std::string& text, const TTextSty
     return;
   }
   FlushShapes();  // an opaque text box papers over what came before
+  blank_ = false;
   const QFont font = PrinterFont(style, *device);
   const QFontMetricsF metrics(font, device);
   const QString string = QString::fromStdString(text);

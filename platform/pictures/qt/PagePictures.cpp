@@ -1,18 +1,23 @@
 #include "PagePictures.h"
 
-#include <png.h>
-#include <zlib.h>
-
 #include <QImage>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <exception>
-#include <vector>
+#include <new>
+#include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "PainterSurface.h"
+#include "PngPageEncoder.h"
 #include "SvgDrawing.h"
 
 namespace {
@@ -58,6 +63,7 @@ class BandSurface final : public TPainterSurface {
       throw EPrinterError("Could not start drawing a page picture in memory.");
     }
     Painter().translate(0, -top);
+    SetPaperBlank();  // the band is filled white before it is drawn
   }
   ~BandSurface() override { EndPainting(); }
   void NewPage() override {}
@@ -65,79 +71,69 @@ class BandSurface final : public TPainterSurface {
   void Abandon() noexcept override {}
 };
 
-// libpng reports through longjmp; what the sink raised is kept and raised again afterwards.
-struct PngWriting {
-  const TByteSink* sink = nullptr;
-  std::exception_ptr failure;
-  char message[200] = {};
-};
-
-void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* writing = static_cast<PngWriting*>(png_get_io_ptr(png));
-  bool failed = false;
-  try {
-    (*writing->sink)(data, length);
-  } catch (...) {
-    writing->failure = std::current_exception();
-    failed = true;
+// Packs one grey row into bits, most significant first: 1 for paper and 0 for ink, where
+// ink is darker than mid grey, so that a dot's bit is the top bit of its grey byte.
+void PackRow(const uchar* grey, int width, unsigned char* bits) {
+  int x = 0;
+#if defined(__SSE2__)
+  // Sixteen dots at a time: the top bits of sixteen bytes, gathered with the first dot lowest,
+  // then each byte's bits turned round.
+  static constexpr auto kReversed = [] {
+    std::array<unsigned char, 256> reversed{};
+    for (int byte = 0; byte < 256; ++byte) {
+      int turned = 0;
+      for (int bit = 0; bit < 8; ++bit) {
+        turned |= (byte >> bit & 1) << (7 - bit);
+      }
+      reversed[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(turned);
+    }
+    return reversed;
+  }();
+  for (; x + 16 <= width; x += 16) {
+    const __m128i dots = _mm_loadu_si128(reinterpret_cast<const __m128i*>(grey + x));
+    const auto tops = static_cast<unsigned>(_mm_movemask_epi8(dots));
+    bits[x / 8] = kReversed[tops & 0xff];
+    bits[x / 8 + 1] = kReversed[tops >> 8];
   }
-  if (failed) {
-    png_error(png, "the sink failed");
-  }
-}
-
-void FlushNothing(png_structp) {}
-
-void OnPngError(png_structp png, png_const_charp message) {
-  auto* writing = static_cast<PngWriting*>(png_get_error_ptr(png));
-  std::snprintf(writing->message, sizeof(writing->message), "%s", message);
-  png_longjmp(png, 1);
-}
-
-void IgnorePngWarning(png_structp, png_const_charp) {}
-
-// Packs one grey row into bits, 1 for paper and 0 for ink.
-void PackRow(const uchar* grey, int width, png_bytep bits) {
-  const int whole = width / 8;
-  for (int byte = 0; byte < whole; ++byte) {
-    const uchar* p = grey + byte * 8;
-    bits[byte] = static_cast<png_byte>(
+#endif
+  for (; x + 8 <= width; x += 8) {
+    const uchar* p = grey + x;
+    bits[x / 8] = static_cast<unsigned char>(
         (p[0] >= 128) << 7 | (p[1] >= 128) << 6 | (p[2] >= 128) << 5 | (p[3] >= 128) << 4 |
         (p[4] >= 128) << 3 | (p[5] >= 128) << 2 | (p[6] >= 128) << 1 | (p[7] >= 128));
   }
-  if (width % 8 != 0) {
-    png_byte last = 0;
-    for (int x = whole * 8; x < width; ++x) {
-      last |= static_cast<png_byte>((grey[x] >= 128) << (7 - x % 8));
+  if (x < width) {
+    unsigned char last = 0;
+    for (; x < width; ++x) {
+      last |= static_cast<unsigned char>((grey[x] >= 128) << (7 - x % 8));
     }
-    bits[whole] = last;
+    bits[width / 8] = last;
   }
 }
 
-// Runs libpng from its header to its end; returns false with writing's message or failure set.
-// Kept free of C++ objects with destructors, since an error leaves it by longjmp.
-bool EncodePng(PngWriting& writing, png_structp png, png_infop info, int width, int height,
-               int dotsPerInch, const std::function<png_bytep(int)>& row) {
-  if (setjmp(png_jmpbuf(png)) != 0) {
-    return false;
+// Qt's raster engine splits a large fill over its global thread pool and waits for the pieces,
+// unless it is already on one of that pool's threads: a band drawn there is filled in one
+// thread, the same dots without two thread switches a fill. The calling thread waits.
+void OnPoolThread(const std::function<void()>& work) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool == nullptr || pool->contains(QThread::currentThread())) {
+    work();
+    return;
   }
-  png_set_write_fn(png, &writing, WriteBytes, FlushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 1,
-               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  const auto dotsPerMetre =
-      static_cast<png_uint_32>(std::lround(dotsPerInch * 1000.0 / kMillimetresPerInch));
-  png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
-  // Rows of one bit a dot gain nothing from filters; white runs compress as runs.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 6);
-  png_set_compression_strategy(png, Z_RLE);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    png_write_row(png, row(y));
+  std::exception_ptr failure;
+  QSemaphore done;
+  pool->start([&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done.release();
+  });
+  done.acquire();
+  if (failure) {
+    std::rethrow_exception(failure);
   }
-  png_write_end(png, info);
-  return true;
 }
 
 }  // namespace
@@ -162,52 +158,21 @@ void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
   band.setDotsPerMeterX(dotsPerMetre);
   band.setDotsPerMeterY(dotsPerMetre);
-  std::vector<png_byte> bits(static_cast<std::size_t>(width + 7) / 8);
-  int bandTop = -bandHeight;
-  // Rows come in order: each band is drawn when its first row is asked for.
-  const std::function<png_bytep(int)> row = [&](int y) {
-    if (y >= bandTop + bandHeight) {
-      bandTop = y;
-      band.fill(Qt::white);
-      BandSurface surface(band, bandTop);
-      draw(surface);
+  try {
+    TPngPageEncoder encoder(width, height, dotsPerInch, write);
+    for (int top = 0; top < height; top += bandHeight) {
+      OnPoolThread([&] {
+        band.fill(Qt::white);
+        BandSurface surface(band, top);
+        draw(surface);
+      });
+      for (int y = top; y < std::min(height, top + bandHeight); ++y) {
+        PackRow(band.constScanLine(y - top), width, encoder.NextRow());
+      }
     }
-    PackRow(band.constScanLine(y - bandTop), width, bits.data());
-    return bits.data();
-  };
-
-  PngWriting writing;
-  writing.sink = &write;
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, OnPngError, IgnorePngWarning);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
+    encoder.Finish();
+  } catch (const std::bad_alloc&) {
     throw EPrinterError("Not enough memory to write a PNG picture.");
-  }
-  std::exception_ptr drawingFailure;
-  const std::function<png_bytep(int)> guardedRow = [&](int y) -> png_bytep {
-    png_bytep bytes = nullptr;
-    try {
-      bytes = row(y);
-    } catch (...) {
-      drawingFailure = std::current_exception();
-    }
-    if (bytes == nullptr) {
-      png_error(png, "the drawing failed");
-    }
-    return bytes;
-  };
-  const bool written = EncodePng(writing, png, info, width, height, dotsPerInch, guardedRow);
-  png_destroy_write_struct(&png, &info);
-  if (drawingFailure) {
-    std::rethrow_exception(drawingFailure);
-  }
-  if (writing.failure) {
-    std::rethrow_exception(writing.failure);
-  }
-  if (!written) {
-    throw EPrinterError(std::string("Could not encode a PNG picture: ") + writing.message + ".");
   }
 }
 
