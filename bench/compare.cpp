@@ -1,9 +1,9 @@
 // Runs two commands in turn, several times each, and prints the median wall time, median peak
 // memory and median processor time (user and system, every thread) of each as a whole process:
 //   korvane_compare [--runs N] [--window CAPTION] -- COMMAND... -- BARE...
-// prints "TIME_MS BARE_TIME_MS PEAK_KB BARE_PEAK_KB CPU_MS BARE_CPU_MS". With --window, a run lasts from the start
-// of the process until a window of that caption is mapped under DISPLAY; the window is then
-// asked to close, and the process must end with exit code 0.
+// prints "TIME_MS BARE_TIME_MS PEAK_KB BARE_PEAK_KB CPU_MS BARE_CPU_MS". With --window, a run
+// lasts from the start of the process until a window of that caption is mapped under DISPLAY;
+// the window is then asked to close, and the process must end with exit code 0.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -185,8 +185,8 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("%.2f %.2f %ld %ld %.2f %.2f\n", Median(times[0]), Median(times[1]),
-              Median(peaks[0]), Median(peaks[1]), Median(cpus[0]), Median(cpus[1]));
+  std::printf("%.2f %.2f %ld %ld %.2f %.2f\n", Median(times[0]), Median(times[1]), Median(peaks[0]),
+              Median(peaks[1]), Median(cpus[0]), Median(cpus[1]));
   if (display != nullptr) {
     XCloseDisplay(display);
   }
