@@ -15,15 +15,17 @@
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-// Large enough that priming each segment with the one before costs nothing measurable, small
-// enough that a few in flight stay well below a band's memory.
+// Large enough that priming each segment with the one before costs little, small enough that
+// the few in flight stay below a band's memory.
 constexpr std::size_t kSegmentBytes = 512 * 1024;
 constexpr std::size_t kWindowBytes = 32 * 1024;
+// Four keep pace with one thread drawing the bands at any resolution.
 constexpr unsigned kMostWorkers = 4;
 // Rows that differ from the row above in fewer than one byte in this many (rays far apart on
 // a fine grid) compress best as runs of their differences; rows denser than that compress
 // best as they are, where deflate's search finds the earlier rows that the slanted lines
-// repeat. Measured on the three sheets from 300 to 2400 dots per inch.
+// repeat. Chosen on the protractor's pages from 300 to 2400 dots per inch, where either way
+// alone comes out larger than Ghostscript's pages at some resolution.
 constexpr std::size_t kSparseDifference = 33;
 
 constexpr unsigned char kFilterNone = 0;
