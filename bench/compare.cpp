@@ -1,9 +1,9 @@
-// Runs two commands in turn, several times each, and prints the median wall time and median peak
-// memory of each as a whole process:
+// Runs two commands in turn, several times each, and prints the median wall time, median peak
+// memory and median processor time (user and system, every thread) of each as a whole process:
 //   korvane_compare [--runs N] [--window CAPTION] -- COMMAND... -- BARE...
-// prints "TIME_MS BARE_TIME_MS PEAK_KB BARE_PEAK_KB". With --window, a run lasts from the start
-// of the process until a window of that caption is mapped under DISPLAY; the window is then
-// asked to close, and the process must end with exit code 0.
+// prints "TIME_MS BARE_TIME_MS PEAK_KB BARE_PEAK_KB CPU_MS BARE_CPU_MS". With --window, a run
+// lasts from the start of the process until a window of that caption is mapped under DISPLAY;
+// the window is then asked to close, and the process must end with exit code 0.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -29,7 +29,12 @@ using Clock = std::chrono::steady_clock;
 struct Run {
   double milliseconds = 0;
   long peakKilobytes = 0;
+  double cpuMilliseconds = 0;
 };
+
+double Milliseconds(const timeval& time) {
+  return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
+}
 
 bool HasCaption(Display* display, Window window, const std::string& caption) {
   char* name = nullptr;
@@ -117,6 +122,7 @@ bool RunOnce(const std::vector<char*>& command, Display* display, const std::str
   }
   run.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
   run.peakKilobytes = usage.ru_maxrss;
+  run.cpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
   return true;
 }
 
@@ -164,6 +170,7 @@ int main(int argc, char** argv) {
   }
   std::vector<double> times[2];
   std::vector<long> peaks[2];
+  std::vector<double> cpus[2];
   // One run of each first, to fill the file cache; then the two in turn.
   for (int round = -1; round < runs; ++round) {
     for (int which = 0; which < 2; ++which) {
@@ -174,11 +181,12 @@ int main(int argc, char** argv) {
       if (round >= 0) {
         times[which].push_back(run.milliseconds);
         peaks[which].push_back(run.peakKilobytes);
+        cpus[which].push_back(run.cpuMilliseconds);
       }
     }
   }
-  std::printf("%.2f %.2f %ld %ld\n", Median(times[0]), Median(times[1]), Median(peaks[0]),
-              Median(peaks[1]));
+  std::printf("%.2f %.2f %ld %ld %.2f %.2f\n", Median(times[0]), Median(times[1]), Median(peaks[0]),
+              Median(peaks[1]), Median(cpus[0]), Median(cpus[1]));
   if (display != nullptr) {
     XCloseDisplay(display);
   }

@@ -68,10 +68,19 @@ void DrawAcrossBands(TSurface& surface, int height) {
   }
 }
 
+// Slanted lines a few dots apart over the top of the page and nothing below: rows that change
+// much from one to the next, then rows that do not change at all.
+void DrawHatchOverTop(TSurface& surface, int height) {
+  for (int y = -3000; y < height / 2; y += 9) {
+    surface.Line(0, y, 2400, y + 3000, 1 + (y / 9) % 3);
+  }
+}
+
 struct BandCase {
   const char* name;
   int dotsPerInch;
   TPaper paper;
+  void (*drawing)(TSurface&, int height) = DrawAcrossBands;
 };
 
 TEST(PngPages, AreThePaintersPictureInOneBitADot) {
@@ -80,11 +89,12 @@ TEST(PngPages, AreThePaintersPictureInOneBitADot) {
       {"A4 at 600: nine bands", 600, TPaper::A4},
       {"Letter at 1200: 33 bands", 1200, TPaper::Letter},
       {"A4 at 150: one band", 150, TPaper::A4},
+      {"A4 at 300: dense rows, then blank ones", 300, TPaper::A4, DrawHatchOverTop},
   };
   for (const BandCase& c : cases) {
     SCOPED_TRACE(c.name);
     const int height = PaperHeightDots(c.dotsPerInch, c.paper);
-    const auto draw = [&](TSurface& surface) { DrawAcrossBands(surface, height); };
+    const auto draw = [&](TSurface& surface) { c.drawing(surface, height); };
     TImageTarget whole(c.dotsPerInch, c.paper);
     std::unique_ptr<TSurface> job = whole.StartJob("whole");
     draw(*job);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <utility>
 
 #include "ExporterRuns.h"
 
@@ -103,6 +107,82 @@ TEST(ExporterSvg, FrameAndRayEndsLieOnTheirDotsWhenRendered) {
   for (const Dot& dot : dots) {
     EXPECT_EQ(page.Ink(dot.x, dot.y), dot.ink) << dot.what << " (" << dot.x << ", " << dot.y << ")";
   }
+}
+
+// The points of every path's outline, in order: the numbers of its "d" taken two at a time.
+std::vector<std::pair<double, double>> PathPoints(const std::string& svg) {
+  std::vector<std::pair<double, double>> points;
+  for (std::size_t at = svg.find(" d=\""); at != std::string::npos; at = svg.find(" d=\"", at)) {
+    at += 4;
+    const std::size_t end = svg.find('"', at);
+    std::vector<double> numbers;
+    for (std::size_t i = at; i < end;) {
+      const char c = svg[i];
+      if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+        std::size_t used = 0;
+        numbers.push_back(std::stod(svg.substr(i, end - i), &used));
+        i += used;
+      } else {
+        ++i;
+      }
+    }
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+      points.emplace_back(numbers[i], numbers[i + 1]);
+    }
+    at = end;
+  }
+  return points;
+}
+
+// A ray is filled as the band of its pen between its dots' centres, moved back half a dot: its
+// corners are the page's exact coordinates, and far out on a large grid six significant digits
+// are not enough for them (24050.9774 is not 24051).
+TEST(ExporterSvg, RayCornersAreWithinAThousandthOfADot) {
+  const TScratchFolder folder;
+  const std::vector<std::string> sheet = {"protractor", "--resolution", "2400.0,2400.0"};
+  std::vector<std::string> svgArguments = sheet;
+  svgArguments.insert(svgArguments.end(), {"--device-dpi", "1200", "-o", "p.svg"});
+  const TExporterRun run = RunExporter(svgArguments, folder.Path());
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  std::vector<std::string> traceArguments = sheet;
+  traceArguments.insert(traceArguments.end(), {"-o", "-"});
+  const TExporterRun trace = RunExporter(traceArguments, folder.Path());
+  ASSERT_EQ(trace.ExitCode, 0) << trace.Err;
+
+  int page = 1;
+  int checked = 0;
+  std::vector<std::pair<double, double>> points = PathPoints(ReadText(folder.File("p-1.svg")));
+  for (const std::string& line : SplitLines(trace.Out)) {
+    if (line == "page") {
+      points = PathPoints(ReadText(folder.File("p-" + std::to_string(++page) + ".svg")));
+      continue;
+    }
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, pen = 0;
+    if (std::sscanf(line.c_str(), "line %d %d %d %d pen=%d", &x1, &y1, &x2, &y2, &pen) != 5 ||
+        x1 == x2 || y1 == y2) {
+      continue;
+    }
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    const double ux = (x2 - x1) / length;
+    const double uy = (y2 - y1) / length;
+    const double start[2] = {x1 + 0.5 - 0.5 * ux, y1 + 0.5 - 0.5 * uy};
+    const double end[2] = {x2 + 0.5 - 0.5 * ux, y2 + 0.5 - 0.5 * uy};
+    const double normal[2] = {-uy * pen / 2.0, ux * pen / 2.0};
+    for (const double* ray : {start, end}) {
+      for (const double side : {1.0, -1.0}) {
+        const double x = ray[0] + side * normal[0];
+        const double y = ray[1] + side * normal[1];
+        double off = std::numeric_limits<double>::infinity();
+        for (const auto& [px, py] : points) {
+          off = std::min(off, std::max(std::abs(px - x), std::abs(py - y)));
+        }
+        EXPECT_LE(off, 0.001) << line << " on page " << page << ": corner " << x << ", " << y;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(page, 4);
+  EXPECT_GT(checked, 400);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "LineBand.h"
 #include "PainterFont.h"
 
 namespace {
@@ -72,6 +73,7 @@ void TPainterSurface::FlushShapes() {
 }
 
 void TPainterSurface::FillBlack(const QRect& rect) {
+  blank_ = false;
   if (vector_) {
     blackRects_.push_back(rect);
   } else {
@@ -80,6 +82,9 @@ void TPainterSurface::FillBlack(const QRect& rect) {
 }
 
 void TPainterSurface::FillWhite(const QRect& rect) {
+  if (blank_) {
+    return;  // white on white
+  }
   FlushShapes();  // paper over what came before
   painter_.fillRect(rect, Qt::white);
 }
@@ -134,24 +139,19 @@ void TPainterSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
   if (x1 == x2) {
     return;  // no length, no dots
   }
-  // Any other angle: the band of the pen along the line between the dots' centres, moved back
-  // half a dot so that the first dot is in and the end dot out.
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  const double length = std::hypot(dx, dy);
-  const double ux = dx / length;
-  const double uy = dy / length;
-  const QPointF start(x1 + 0.5 - 0.5 * ux, y1 + 0.5 - 0.5 * uy);
-  const QPointF end(x2 + 0.5 - 0.5 * ux, y2 + 0.5 - 0.5 * uy);
+  // Any other angle: the band of the pen along the line.
+  const TLineBand line = LineBand(x1, y1, x2, y2, pen);
+  const QPointF start(line.StartX, line.StartY);
+  const QPointF end(line.EndX, line.EndY);
   // A rasteriser may draw a stroke a dot wide with its own thin-line rule rather than as the
   // band: such lines stay filled shapes.
   if (vector_ && pen > 1) {
     strokes_[pen].emplace_back(start, end);
     return;
   }
-  const double half = pen / 2.0;
-  const QPointF normal(-uy * half, ux * half);
+  const QPointF normal(line.NormalX, line.NormalY);
   const QPolygonF band({start + normal, end + normal, end - normal, start - normal});
+  blank_ = false;
   if (vector_) {
     bands_.addPolygon(band);
     bands_.closeSubpath();
@@ -173,6 +173,7 @@ void TPainterSurface::Text(int x, int y, const std::string& text, const TTextSty
     return;
   }
   FlushShapes();  // an opaque text box papers over what came before
+  blank_ = false;
   const QFont font = PrinterFont(style, *device);
   const QFontMetricsF metrics(font, device);
   const QString string = QString::fromStdString(text);

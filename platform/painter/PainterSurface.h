@@ -34,6 +34,9 @@ class TPainterSurface : public TSurface {
   void SetVectorOutput(bool vector) { vector_ = vector; }
   // Draws the waiting shapes; before the page or the painter ends.
   void FlushShapes();
+  // The device is white and nothing is drawn on it yet: white fills are left out until
+  // something is (a page drawn again in bands would paper each band twice).
+  void SetPaperBlank() { blank_ = true; }
 
  private:
   void FillBlack(const QRect& rect);
@@ -41,6 +44,7 @@ class TPainterSurface : public TSurface {
 
   QPainter painter_;
   bool vector_ = false;
+  bool blank_ = false;
   // Black shapes not yet drawn; their order among themselves leaves the same dots.
   std::vector<QRect> blackRects_;
   QPainterPath bands_;                          // lines of a one-dot pen, as filled shapes

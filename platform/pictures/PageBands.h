@@ -26,6 +26,8 @@ class TPageBands {
   // Row y, most significant bit first, 1 for paper and 0 for ink (darker than mid grey); rows
   // are asked for from the top down. Raises what the drawing raised.
   const unsigned char* Row(int y);
+  // The same row packed into bits, RowBytes() of them.
+  void RowInto(int y, unsigned char* bits);
 
  private:
   struct Band;

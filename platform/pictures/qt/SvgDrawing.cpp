@@ -1,0 +1,174 @@
+#include "SvgDrawing.h"
+
+#include <QFontMetricsF>
+#include <QString>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "LineBand.h"
+#include "PainterFont.h"
+
+namespace {
+
+// A pen narrower than a dot still draws one dot.
+int PenDots(int penWidth) {
+  return std::max(1, penWidth);
+}
+
+std::string Rect(int x, int y, int width, int height) {
+  return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+         std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
+}
+
+void AppendPoint(std::string& path, char command, double x, double y) {
+  path += command;
+  path += SvgNumber(x);
+  path += ' ';
+  path += SvgNumber(y);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::string SvgNumber(double value) {
+  char text[48];
+  // Whatever the locale: the point is always a point.
+  const auto [end, failed] =
+      std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 3);
+  std::string number(text, failed == std::errc() ? end : text);
+  if (number.find('.') != std::string::npos) {
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') {
+      number.pop_back();
+    }
+  }
+  return number == "-0" ? "0" : number;
+}
+
+TSvgDrawing::TSvgDrawing(int dotsPerInch) : metrics_(1, 1, QImage::Format_Grayscale8) {
+  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  metrics_.setDotsPerMeterX(dotsPerMetre);
+  metrics_.setDotsPerMeterY(dotsPerMetre);
+}
+
+void TSvgDrawing::FillBlack(int x, int y, int width, int height) {
+  blackRects_ += Rect(x, y, width, height) + "/>\n";
+}
+
+void TSvgDrawing::FillWhite(int x, int y, int width, int height) {
+  FlushShapes();  // paper over what came before
+  elements_ += Rect(x, y, width, height) + " fill=\"#fff\"/>\n";
+}
+
+void TSvgDrawing::FlushShapes() {
+  elements_ += blackRects_;
+  blackRects_.clear();
+  if (!bands_.empty()) {
+    // One outline of every band; they all wind the same way, so where they cross they stay
+    // ink.
+    elements_ += "<path d=\"" + bands_ + "\"/>\n";
+    bands_.clear();
+  }
+}
+
+void TSvgDrawing::Rectangle(int x1, int y1, int x2, int y2, int penWidth) {
+  if (x2 < x1) {
+    std::swap(x1, x2);
+  }
+  if (y2 < y1) {
+    std::swap(y1, y2);
+  }
+  const int width = x2 - x1;
+  const int height = y2 - y1;
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const int pen = PenDots(penWidth);
+  if (2 * pen >= width || 2 * pen >= height) {
+    FillBlack(x1, y1, width, height);
+    return;
+  }
+  FillWhite(x1 + pen, y1 + pen, width - 2 * pen, height - 2 * pen);
+  FillBlack(x1, y1, width, pen);
+  FillBlack(x1, y2 - pen, width, pen);
+  FillBlack(x1, y1 + pen, pen, height - 2 * pen);
+  FillBlack(x2 - pen, y1 + pen, pen, height - 2 * pen);
+}
+
+void TSvgDrawing::Line(int x1, int y1, int x2, int y2, int penWidth) {
+  const int pen = PenDots(penWidth);
+  // Across the line the pen covers pen dots centred on it; an even pen has its extra dot
+  // before the line.
+  const int before = pen / 2;
+  if (y1 == y2 && x1 != x2) {
+    FillBlack(x1 < x2 ? x1 : x2 + 1, y1 - before, std::abs(x2 - x1), pen);
+    return;
+  }
+  if (x1 == x2 && y1 != y2) {
+    FillBlack(x1 - before, y1 < y2 ? y1 : y2 + 1, pen, std::abs(y2 - y1));
+    return;
+  }
+  if (x1 == x2) {
+    return;  // no length, no dots
+  }
+  const TLineBand band = LineBand(x1, y1, x2, y2, pen);
+  AppendPoint(bands_, 'M', band.StartX + band.NormalX, band.StartY + band.NormalY);
+  AppendPoint(bands_, 'L', band.EndX + band.NormalX, band.EndY + band.NormalY);
+  AppendPoint(bands_, 'L', band.EndX - band.NormalX, band.EndY - band.NormalY);
+  AppendPoint(bands_, 'L', band.StartX - band.NormalX, band.StartY - band.NormalY);
+  bands_ += 'Z';
+}
+
+void TSvgDrawing::Text(int x, int y, const std::string& text, const TTextStyle& style) {
+  if (text.empty()) {
+    return;
+  }
+  FlushShapes();  // an opaque text box papers over what came before
+  const QFont font = PrinterFont(style, metrics_);
+  const QFontMetricsF metrics(font, &metrics_);
+  const QString string = QString::fromStdString(text);
+  // The text's own frame: origin at the top-left corner of the first cell, turned
+  // anticlockwise on the page (SVG turns clockwise, y being downwards).
+  elements_ += "<g transform=\"translate(" + std::to_string(x) + " " + std::to_string(y) + ")";
+  if (style.Escapement != 0) {
+    elements_ += " rotate(" + SvgNumber(-style.Escapement / 10.0) + ")";
+  }
+  elements_ += "\">\n";
+  if (!style.Transparent) {
+    elements_ += "<rect width=\"" + SvgNumber(metrics.horizontalAdvance(string)) + "\" height=\"" +
+                 SvgNumber(metrics.ascent() + metrics.descent()) + "\" fill=\"#fff\"/>\n";
+  }
+  elements_ += "<text y=\"" + SvgNumber(metrics.ascent()) + "\" font-family=\"" +
+               Escaped(font.family().toStdString()) + "\" font-size=\"" +
+               std::to_string(font.pixelSize()) + "\" xml:space=\"preserve\">" + Escaped(text) +
+               "</text>\n</g>\n";
+}
+
+std::string TSvgDrawing::Elements() {
+  FlushShapes();
+  return std::move(elements_);
+}
