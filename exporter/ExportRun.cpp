@@ -18,6 +18,7 @@
 #include "SheetCopies.h"
 #include "SheetInputs.h"
 #include "StagedFiles.h"
+#include "WholeDrawing.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ TSheetSettings SheetSettings(const TExportOptions& options) {
 void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
   TPrinter printer;
   printer.SetTarget(&target);
+  switch (options.Scale) {
+    case TScaleSheet::Ring:
+      PrintRingCopies(printer, options.Ring, options.Copies);
+      return;
+    case TScaleSheet::Tape:
+      PrintTapeCopies(printer, options.Tape, options.Copies);
+      return;
+    case TScaleSheet::None:
+      break;
+  }
   PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
                    options.Copies, options.Collate);
 }
@@ -67,6 +78,19 @@ std::string PageName(const std::string& output, int number) {
 void WriteOne(const std::string& output, const std::string& bytes) {
   TStagedFile file(Checked(output));
   file.Write(bytes.data(), bytes.size());
+  PlaceAll({&file});
+}
+
+// The untiled sheet, written once the pages are; its destination was checked before drawing.
+void WriteWhole(const TExportOptions& options) {
+  TDestination destination;
+  const std::string problem = CheckDestination(options.Whole, destination);
+  if (!problem.empty()) {
+    throw TBadDestination{"--whole: " + QuotedFileName(options.Whole) + " " + problem};
+  }
+  const std::string svg = WholeDrawing(options);
+  TStagedFile file(destination);
+  file.Write(svg.data(), svg.size());
   PlaceAll({&file});
 }
 
@@ -156,9 +180,11 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
     if (jobs.PageCount() == 0) {
       throw EPrinterError("Nothing was printed.");
     }
-    switch (options.Kind) {
+    switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
-        ExportText(jobs, options, out);
+        if (!options.Output.empty()) {
+          ExportText(jobs, options, out);
+        }
         break;
       case TOutputKind::Pdf:
         ExportPdf(jobs, options);
@@ -167,6 +193,9 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
       case TOutputKind::Svg:
         ExportPages(jobs, options);
         break;
+    }
+    if (!options.Whole.empty()) {
+      WriteWhole(options);
     }
   } catch (const TBadDestination& bad) {
     err << kProgram << ": " << bad.Message << '\n';
@@ -206,13 +235,22 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     case TRequest::Export:
       break;
   }
-  if (parsed.Options.Output != "-" && parsed.Options.Kind != TOutputKind::Png &&
-      parsed.Options.Kind != TOutputKind::Svg) {
+  if (!parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
+      parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
     // Refused before anything is drawn; the pages' names are checked once they are counted.
     TDestination destination;
     const std::string problem = CheckDestination(parsed.Options.Output, destination);
     if (!problem.empty()) {
       err << kProgram << ": -o: " << QuotedFileName(parsed.Options.Output) << " " << problem
+          << '\n';
+      return kExportBadInput;
+    }
+  }
+  if (!parsed.Options.Whole.empty()) {
+    TDestination destination;
+    const std::string problem = CheckDestination(parsed.Options.Whole, destination);
+    if (!problem.empty()) {
+      err << kProgram << ": --whole: " << QuotedFileName(parsed.Options.Whole) << " " << problem
           << '\n';
       return kExportBadInput;
     }

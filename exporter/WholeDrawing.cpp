@@ -1,0 +1,5 @@
+#include "WholeDrawing.h"
+
+std::string WholeDrawing(const TExportOptions&) {
+  return "<svg/>\n";
+}
