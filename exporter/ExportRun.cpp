@@ -18,6 +18,7 @@
 #include "SheetCopies.h"
 #include "SheetInputs.h"
 #include "StagedFiles.h"
+#include "StrokeFont.h"
 #include "WholeDrawing.h"
 
 namespace {
@@ -252,6 +253,14 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (!problem.empty()) {
       err << kProgram << ": --whole: " << QuotedFileName(parsed.Options.Whole) << " " << problem
           << '\n';
+      return kExportBadInput;
+    }
+  }
+  if (!parsed.Options.StrokeFont.empty()) {
+    std::string problem;
+    TStrokeFont::Load(parsed.Options.StrokeFont, problem);
+    if (!problem.empty()) {
+      err << kProgram << ": --stroke-font: " << problem << '\n';
       return kExportBadInput;
     }
   }
