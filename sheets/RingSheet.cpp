@@ -81,8 +81,9 @@ void DrawAssembly(TCanvas& canvas, const TRingSettings& settings, const TRingSiz
                      Millimetres(settings.Band) + ": " + std::to_string(layout.Tiles.size()) +
                      " pages after this one");
   canvas.TextOut(dots.MarginX, dots.MarginY + 2 * textHeight,
-                 "Trim the overlap off one page, lay it on its neighbour with the crosses on "
-                 "top of each other.");
+                 "Cut one of two neighbouring pages through the crosses on their shared side,");
+  canvas.TextOut(dots.MarginX, dots.MarginY + 4 * textHeight,
+                 "lay it on the other so that crosses and graduations run on, tape from behind.");
   const TSheetBox extent = layout.Grid.Extent();
   const int top = dots.MarginY + DotsY(dots, kAssemblyTitle);
   const long double width = dots.Width - 2 * dots.MarginX;
