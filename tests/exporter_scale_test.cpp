@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +71,42 @@ TEST(ExporterScales, RingPagesAreWrittenOneFileAPage) {
                                                       "r-5.png", "r-6.png", "r-7.png"}));
   for (const std::string& name : folder.Names()) {
     EXPECT_TRUE(InkBox(ReadPng(folder.File(name))).Found) << name;
+  }
+}
+
+// The longest runs of ink along a row and down a column of a page.
+std::pair<int, int> LongestRuns(const TGreyPicture& page) {
+  int across = 0;
+  int down = 0;
+  for (int y = 0; y < page.Height; ++y) {
+    for (int x = 0, run = 0; x < page.Width; ++x) {
+      run = page.Ink(x, y) ? run + 1 : 0;
+      across = std::max(across, run);
+    }
+  }
+  for (int x = 0; x < page.Width; ++x) {
+    for (int y = 0, run = 0; y < page.Height; ++y) {
+      run = page.Ink(x, y) ? run + 1 : 0;
+      down = std::max(down, run);
+    }
+  }
+  return {across, down};
+}
+
+// At true size on a 300-dot grid each page's check bars are 50 mm: 591 dots, the longest runs
+// of ink on the page, whatever page of the ring it is.
+TEST(ExporterScales, RingPagesCarryCheckBarsOfFiftyMillimetresOnThePicture) {
+  const TScratchFolder folder;
+  const TExporterRun run = RunExporter(
+      {"ring", "--diameter", "600", "--device-dpi", "300", "-o", "r.png"}, folder.Path());
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const std::vector<std::string> names = folder.Names();
+  ASSERT_GT(names.size(), 2u);
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    SCOPED_TRACE(names[k]);
+    const auto [across, down] = LongestRuns(ReadPng(folder.File(names[k])));
+    EXPECT_EQ(across, 591);
+    EXPECT_EQ(down, 591);
   }
 }
 

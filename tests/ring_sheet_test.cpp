@@ -219,6 +219,41 @@ TEST(RingSheet, RegistrationCrossesMatchOnEveryPageThatSharesThem) {
   EXPECT_GT(shared, 0);
 }
 
+// Each page's two check bars cover exactly 50 mm of dots and, with the page's name, lie clear of
+// the band: found in the trace as the only lines that long that are no chord or guide.
+TEST(RingSheet, CheckBarsMeasureFiftyMillimetresClearOfTheBand) {
+  for (const RingCase& c : kRings) {
+    SCOPED_TRACE(c.name);
+    const TRingSettings settings = Settings(c);
+    const long double kx = PerMm(c.horizontal);
+    const long double ky = PerMm(c.vertical);
+    const int barX = static_cast<int>(std::lround(50 * kx));
+    const int barY = static_cast<int>(std::lround(50 * ky));
+    const long double outer = c.diameter / 20.0L;
+    const long double inner = outer - 25;
+    const std::vector<TRecordedPage> pages =
+        ReadPieces(TraceOf([&](TPrinter& p) { PrintRingSheet(p, settings); }));
+    for (std::size_t p = 1; p < pages.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      int bars = 0;
+      for (const TTraceLine& line : pages[p].Pieces.at(0).Lines) {
+        const bool across = line.Y1 == line.Y2 && line.X2 - line.X1 == barX;
+        const bool down = line.X1 == line.X2 && line.Y2 - line.Y1 == barY;
+        if (!across && !down) {
+          continue;
+        }
+        ++bars;
+        // Both ends on one side of the band with room to spare, and so the whole bar.
+        const long double r1 = std::hypot(line.X1 / kx, line.Y1 / ky);
+        const long double r2 = std::hypot(line.X2 / kx, line.Y2 / ky);
+        EXPECT_TRUE((r1 > outer + 2 && r2 > outer + 2) || (r1 < inner - 2 && r2 < inner - 2))
+            << "a bar from " << r1 << " to " << r2 << " mm from the centre";
+      }
+      EXPECT_EQ(bars, 2);
+    }
+  }
+}
+
 TEST(RingSheet, PageNamesAreRowLettersAndColumnNumbers) {
   EXPECT_EQ(TileName(0, 0), "A1");
   EXPECT_EQ(TileName(1, 2), "B3");
