@@ -26,10 +26,18 @@ TSheetDot FreeLabelCorner(const TPageDots& dots, const TSheetBox& core,
                           const std::function<bool(const TSheetBox&)>& scaleTouches) {
   const int width = DotsX(dots, kLabelWidth);
   const int height = DotsY(dots, kLabelHeight);
+  const int middleX = (core.Left + core.Right - width) / 2;
+  const int middleY = (core.Top + core.Bottom - height) / 2;
+  // The corners first, then the middles of the sides and of the page.
   const TSheetDot corners[] = {{core.Left, core.Top},
                                {core.Right - width, core.Top},
                                {core.Left, core.Bottom - height},
-                               {core.Right - width, core.Bottom - height}};
+                               {core.Right - width, core.Bottom - height},
+                               {middleX, core.Top},
+                               {middleX, core.Bottom - height},
+                               {core.Left, middleY},
+                               {core.Right - width, middleY},
+                               {middleX, middleY}};
   for (const TSheetDot corner : corners) {
     if (!scaleTouches(LabelBox(dots, corner))) {
       return corner;

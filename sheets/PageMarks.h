@@ -13,8 +13,9 @@ inline constexpr int kCheckBarMillimetres = 50;
 
 // The sheet's box the label takes with its top-left corner at corner.
 TSheetBox LabelBox(const TPageDots& dots, TSheetDot corner);
-// The first corner of the core (top left, top right, bottom left, bottom right) whose label box
-// the scale does not touch; the top left one where none is free.
+// The first place in the core whose label box the scale does not touch: its corners (top left,
+// top right, bottom left, bottom right), the middles of its sides, its middle; the top left
+// corner where none is free, as on a page that a wide band covers.
 TSheetDot FreeLabelCorner(const TPageDots& dots, const TSheetBox& core,
                           const std::function<bool(const TSheetBox&)>& scaleTouches);
 // The page's name, then a vertical and a horizontal bar whose dots run exactly 50 mm, with
