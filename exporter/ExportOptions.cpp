@@ -288,6 +288,7 @@ class TOptionValues {
     TTilePages pages;
     pages.DotsPerInchHor = options.DotsPerInchHor;
     pages.DotsPerInchVer = options.DotsPerInchVer;
+    // A4 and Letter, tenths of a millimetre.
     pages.PaperWidth = options.Paper == TPaper::A4 ? 2100 : 2159;
     pages.PaperHeight = options.Paper == TPaper::A4 ? 2970 : 2794;
     if (words_.Has("--overlap")) {

@@ -82,14 +82,14 @@ void WriteOne(const std::string& output, const std::string& bytes) {
   PlaceAll({&file});
 }
 
-// The untiled sheet, written once the pages are; its destination was checked before drawing.
-void WriteWhole(const TExportOptions& options) {
+// The untiled sheet, drawn before any file is written and written once the pages are; its
+// destination was checked before drawing.
+void WriteWhole(const TExportOptions& options, const std::string& svg) {
   TDestination destination;
   const std::string problem = CheckDestination(options.Whole, destination);
   if (!problem.empty()) {
     throw TBadDestination{"--whole: " + QuotedFileName(options.Whole) + " " + problem};
   }
-  const std::string svg = WholeDrawing(options);
   TStagedFile file(destination);
   file.Write(svg.data(), svg.size());
   PlaceAll({&file});
@@ -181,6 +181,8 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
     if (jobs.PageCount() == 0) {
       throw EPrinterError("Nothing was printed.");
     }
+    const std::string whole = options.Whole.empty() ? std::string() : WholeDrawing(options);
+    // Without -o only the untiled drawing is written.
     switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
         if (!options.Output.empty()) {
@@ -196,7 +198,7 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
         break;
     }
     if (!options.Whole.empty()) {
-      WriteWhole(options);
+      WriteWhole(options, whole);
     }
   } catch (const TBadDestination& bad) {
     err << kProgram << ": " << bad.Message << '\n';
