@@ -18,6 +18,7 @@ constexpr long double kLetterShare = 0.82L;
 constexpr long double kNumberHeightShare = 0.2L;
 constexpr long double kLargestNumber = 8;
 constexpr long double kDigitWidth = 0.5L;  // of the cell height, for the faces in use
+constexpr long double kTextClearance = 1;  // mm between a guide line and a text
 
 long double Millimetres(int tenths) {
   return tenths * (1.0L / 10);
@@ -78,11 +79,23 @@ std::vector<TRingMark> RingMarks(const TRingSettings& settings, const TRingSizes
 }
 
 std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSizes& sizes) {
+  // Broken where a number or a letter stands, so that it stays clear to read.
+  const long double band = sizes.Radius - sizes.InnerRadius;
+  const long double clear = sizes.NumberHeight / sizes.Dots.DotsPerMmY / 2 + kTextClearance;
   std::vector<TRingGuide> guides;
   for (int value = 0; value < 3600; value += 900) {
+    const bool numbered = value / 10 % settings.Marks.NumbersEvery == 0;
     const long double radians = PaperRadians(PaperAngle(settings, value));
-    guides.push_back(
-        {RingDot(sizes, sizes.Radius, radians), RingDot(sizes, sizes.InnerRadius, radians)});
+    const TSheetDot outer = RingDot(sizes, sizes.Radius, radians);
+    const TSheetDot inner = RingDot(sizes, sizes.InnerRadius, radians);
+    if (!numbered && !settings.Letters) {
+      guides.push_back({outer, inner});
+      continue;
+    }
+    const long double from = sizes.Radius - band * (numbered ? kNumberShare : kLetterShare);
+    const long double to = sizes.Radius - band * (settings.Letters ? kLetterShare : kNumberShare);
+    guides.push_back({outer, RingDot(sizes, from + clear, radians)});
+    guides.push_back({RingDot(sizes, to - clear, radians), inner});
   }
   return guides;
 }

@@ -42,7 +42,8 @@ struct TRingMark {
 // Every graduation, by value from 0.
 std::vector<TRingMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes);
 
-// A guide line across the whole band at the marks of 0, 90, 180 and 270.
+// The guide lines across the band at the marks of 0, 90, 180 and 270, each in two pieces either
+// side of the number or the letter there, outer piece first.
 struct TRingGuide {
   TSheetDot Outer;
   TSheetDot Inner;

@@ -127,8 +127,8 @@ void DrawAssembly(TCanvas& canvas, const TRingSettings& settings, const TRingSiz
     }
   }
   canvas.Pen()->SetWidth(sizes.Weights.Medium);
-  const TRingGuide zero = RingGuides(settings, sizes).front();
-  line(onPage(zero.Outer), onPage(zero.Inner));
+  const long double zero = PaperRadians(PaperAngle(settings, 0));
+  line(onPage(RingDot(sizes, sizes.Radius, zero)), onPage(RingDot(sizes, sizes.InnerRadius, zero)));
 }
 
 }  // namespace
