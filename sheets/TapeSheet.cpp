@@ -34,7 +34,9 @@ void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes&
     }
   }
   for (const TTapeText& text : TapeNumbers(settings, sizes)) {
-    if (text.Top >= box.Top && text.Bottom < box.Bottom) {
+    // Where a number runs over the piece's end, both pieces print it: the one laid on the
+    // other shows it from the join on.
+    if (text.Bottom >= box.Top && text.Top < box.Bottom) {
       piece.Text(text.Corner, text.Angle, sizes.NumberHeight, text.Text);
     }
   }

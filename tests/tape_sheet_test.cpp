@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -135,6 +136,40 @@ TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
       EXPECT_GT(shared, 0) << "no graduation lies in an overlap";
     }
   }
+}
+
+// A number that runs over a piece's end is printed by each piece that holds any of it, so that it
+// reads whole however the pieces are joined; with a number every degree some always do.
+TEST(TapeSheet, ANumberAcrossAJoinIsOnBothPieces) {
+  TTapeSettings settings;
+  settings.Circumference = 20000;
+  settings.Width = 400;
+  settings.Marks.NumbersEvery = 1;
+  const TTapeSizes sizes = MeasureTape(settings);
+  const TTapePieces cut = CutTape(sizes);
+  ASSERT_GT(cut.Count, 1);
+  std::vector<TRecordedPiece> pieces;
+  for (const TRecordedPage& page :
+       ReadPieces(TraceOf([&](TPrinter& p) { PrintTapeSheet(p, settings); }))) {
+    pieces.insert(pieces.end(), page.Pieces.begin(), page.Pieces.end());
+  }
+  ASSERT_EQ(pieces.size(), static_cast<std::size_t>(cut.Count));
+  int across = 0;
+  for (const TTapeText& text : TapeNumbers(settings, sizes)) {
+    int holders = 0;
+    for (int k = 0; k < cut.Count; ++k) {
+      const TSheetBox box = PieceBox(sizes, cut, k);
+      if (text.Bottom < box.Top || text.Top >= box.Bottom) {
+        continue;
+      }
+      ++holders;
+      const std::vector<std::string>& texts = pieces[static_cast<std::size_t>(k)].Texts;
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "\"" + text.Text + "\""), texts.end())
+          << text.Text << " on piece " << k + 1;
+    }
+    across += holders > 1 ? 1 : 0;
+  }
+  EXPECT_GT(across, 0) << "no number runs over a join";
 }
 
 }  // namespace
