@@ -8,7 +8,7 @@ Sheets:
   calibration              the 100 mm square that finds the printer's resolution
   altitude                 four strips graduated from 0 to 90 degrees
   protractor               the 90 degree protractor over four pages
-  ring                     a full azimuth ring at your diameter, tiled over pages
+  ring                     a full azimuth ring at your diameter, over pages
   tape                     a degree tape to wrap around a circle, in pieces
 
 Output, chosen by the file's ending:
