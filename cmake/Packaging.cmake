@@ -40,10 +40,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVANE_HOMEPAGE}")
 # dpkg-shlibdeps finds the Qt and C++ libraries; the faces that stand in for the sheets' fonts
 # are only opened at run time. The X11 platform plugin comes with libqt6gui6; Wayland's is
-# packaged apart, and X11 through XWayland does without it.
+# packaged apart, and X11 through XWayland does without it. The Hershey fonts are read only
+# when korvane-export --stroke-font names one, with a message naming the package when missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hershey-fonts-data")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # `make package_source`: the tree without build folders or version control.

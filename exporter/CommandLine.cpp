@@ -14,9 +14,31 @@ struct TOptionSpec {
 };
 
 constexpr TOptionSpec kOptions[] = {
-    {"--resolution", true}, {"--width", true},  {"--length", true},      {"--lines", true},
-    {"--numbers", true},    {"--copies", true}, {"--no-collate", false}, {"--device-dpi", true},
-    {"--paper", true},      {"--output", true},
+    {"--resolution", true},
+    {"--width", true},
+    {"--length", true},
+    {"--lines", true},
+    {"--numbers", true},
+    {"--copies", true},
+    {"--no-collate", false},
+    {"--device-dpi", true},
+    {"--paper", true},
+    {"--output", true},
+    // The ring and the tape.
+    {"--diameter", true},
+    {"--band", true},
+    {"--division", true},
+    {"--numbers-every", true},
+    {"--zero", true},
+    {"--direction", true},
+    {"--numbering", true},
+    {"--letters", true},
+    {"--overlap", true},
+    {"--circumference", true},
+    {"--from", true},
+    {"--to", true},
+    {"--whole", true},
+    {"--stroke-font", true},
 };
 
 class TWordReader {
@@ -89,8 +111,15 @@ class TWordReader {
         return;
       }
     }
+    for (const TScaleSheet scale : {TScaleSheet::Ring, TScaleSheet::Tape}) {
+      if (name == ScaleSheetName(scale)) {
+        words_.Scale = scale;
+        words_.SheetGiven = true;
+        return;
+      }
+    }
     throw TBadInput{"unknown sheet " + Quoted(argument) +
-                    "; choose calibration, altitude or protractor"};
+                    "; choose calibration, altitude, protractor, ring or tape"};
   }
 
   const std::vector<std::string>& arguments_;

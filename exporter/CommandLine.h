@@ -18,6 +18,7 @@ struct TCommandWords {
   std::map<std::string, std::string> Given;     // option -> value, "--output" for -o too
   std::map<std::string, std::string> Spelling;  // option -> as the user wrote it
   TSheet Sheet = TSheet::Calibration;
+  TScaleSheet Scale = TScaleSheet::None;  // the ring or the tape, in place of Sheet
   bool SheetGiven = false;
 
   bool Has(const std::string& option) const { return Given.count(option) != 0; }

@@ -8,6 +8,8 @@ Sheets:
   calibration              the 100 mm square that finds the printer's resolution
   altitude                 four strips graduated from 0 to 90 degrees
   protractor               the 90 degree protractor over four pages
+  ring                     a full azimuth ring at your diameter, over pages
+  tape                     a degree tape to wrap around a circle, in pieces
 
 Output, chosen by the file's ending:
   -o, --output FILE.pdf    one PDF file: every page of every job, in order
@@ -32,11 +34,39 @@ Settings, as the windows offer them:
   --width W                altitude: strip width in mm, 7.0 to 40.0 (default 10.0)
   --length L               altitude: strip length in mm, 70.0 to 240.0 (default 171.0)
   --lines thin|thick|graded
-                           altitude and protractor: line thickness (default graded);
-                           thick on the altitude sheet needs a length of 120.0 or more
+                           altitude, protractor, ring and tape: line thickness
+                           (default graded); thick on the altitude sheet needs a
+                           length of 120.0 or more
   --numbers yes|no         altitude: degree numbers (default yes)
   --copies N               1 to 999 (default 1); every copy is a job of its own, except
   --no-collate             protractor: one job with each page repeated N times
+
+The ring and the tape (millimetres with one decimal, degrees):
+  --diameter D             ring: the reading circle, 100.0 to 3000.0; every
+                           graduation starts on it and runs inward
+  --band W                 ring: the scale's depth inward, less than the radius
+                           (default 25.0); a cutting circle at D/2 and D/2 - W
+  --zero A                 ring: where 0 lies, clockwise from the page's top,
+                           0.0 to 359.9 (default 0.0)
+  --direction cw|ccw       ring: numbers grow clockwise or anticlockwise
+  --direction down|up      tape: numbers grow down or up the tape
+  --numbering 360|180      ring: 0 to 359, or 0 to 180 both ways (default 360)
+  --letters yes|no         ring: N, E, S, W beside 0, 90, 180, 270 (default no)
+  --circumference C        tape: its length from first to last mark, 100.0 to
+                           10000.0; or --diameter D for a length of pi times D
+  --width W                tape: its width, 5.0 to 250.0 (default 20.0)
+  --from A --to B          tape: its range in whole degrees (default 0 to 360)
+  --division 0.5|1|2|5     degrees between graduations (default 1)
+  --numbers-every N        degrees between numbers, a multiple of the division
+                           (default 10)
+  --overlap O              what neighbouring pages or pieces share, 5.0 to
+                           100.0 (default 10.0); each page keeps a 10 mm margin
+  --whole FILE.svg         also, or instead of -o, the sheet untiled as one
+                           drawing at its true size in mm, its cutting lines,
+                           guides, graduations and numbers in named groups
+  --stroke-font NAME       the whole drawing's numbers as single strokes from a
+                           Hershey font: a .jhf file, or a name such as futural
+                           in /usr/share/hershey-fonts (hershey-fonts-data)
 
   -h, --help               this text
   --version                the program's version

@@ -5,7 +5,10 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "RingSheet.h"
+#include "ScaleMarks.h"
 #include "SettingRanges.h"
+#include "TapeGeometry.h"
 
 namespace {
 
@@ -108,18 +111,32 @@ class TOptionValues {
 
   TExportOptions Interpret() const {
     if (!words_.SheetGiven) {
-      throw TBadInput{"no sheet given; choose calibration, altitude or protractor"};
+      throw TBadInput{"no sheet given; choose calibration, altitude, protractor, ring or tape"};
     }
     TExportOptions options;
     options.Sheet = words_.Sheet;
+    options.Scale = words_.Scale;
     ReadOutput(options);
-    const bool altitude = words_.Sheet == TSheet::Altitude;
-    const bool protractor = words_.Sheet == TSheet::Protractor;
-    RequireSheet(words_.Given, "--width", altitude, "the altitude sheet");
+    const bool ring = words_.Scale == TScaleSheet::Ring;
+    const bool tape = words_.Scale == TScaleSheet::Tape;
+    const bool scale = ring || tape;
+    const bool altitude = !scale && words_.Sheet == TSheet::Altitude;
+    const bool protractor = !scale && words_.Sheet == TSheet::Protractor;
+    RequireSheet(words_.Given, "--width", altitude || tape, "the altitude sheet and the tape");
     RequireSheet(words_.Given, "--length", altitude, "the altitude sheet");
     RequireSheet(words_.Given, "--numbers", altitude, "the altitude sheet");
-    RequireSheet(words_.Given, "--lines", altitude || protractor,
-                 "the altitude and protractor sheets");
+    RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape,
+                 "the altitude and protractor sheets, the ring and the tape");
+    for (const char* option : {"--band", "--zero", "--numbering", "--letters"}) {
+      RequireSheet(words_.Given, option, ring, "the ring");
+    }
+    for (const char* option : {"--circumference", "--from", "--to"}) {
+      RequireSheet(words_.Given, option, tape, "the tape");
+    }
+    for (const char* option : {"--diameter", "--division", "--numbers-every", "--direction",
+                               "--overlap", "--whole", "--stroke-font"}) {
+      RequireSheet(words_.Given, option, ring || tape, "the ring and the tape");
+    }
     RequireSheet(words_.Given, "--no-collate", protractor,
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
@@ -129,7 +146,7 @@ class TOptionValues {
     if (words_.Has("--resolution")) {
       ReadResolution(words_.Value("--resolution"), options);
     }
-    if (words_.Has("--width")) {
+    if (words_.Has("--width") && altitude) {
       options.StripWidth = ParseTenths("--width", words_.Value("--width"), kStripWidthRange.Lowest,
                                        kStripWidthRange.Highest, "mm, one decimal");
     }
@@ -167,11 +184,17 @@ class TOptionValues {
       }
       options.Paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
     }
+    if (ring || tape) {
+      ReadScale(options);
+    }
     return options;
   }
 
  private:
   void ReadOutput(TExportOptions& options) const {
+    if (!words_.Has("--output") && words_.Has("--whole")) {
+      return;  // only the untiled drawing is written
+    }
     if (!words_.Has("--output")) {
       throw TBadInput{
           "-o is missing: name the output file (.pdf, .png, .svg or .txt), or - for standard "
@@ -229,8 +252,8 @@ class TOptionValues {
     } else {
       throw TBadInput{"--lines: " + Quoted(value) + " is not allowed; use thin, thick or graded"};
     }
-    if (options.Sheet == TSheet::Altitude && options.Lines == TLineChoice::Thick &&
-        options.StripLength < kShortestThickStrip) {
+    if (options.Scale == TScaleSheet::None && options.Sheet == TSheet::Altitude &&
+        options.Lines == TLineChoice::Thick && options.StripLength < kShortestThickStrip) {
       throw TBadInput{"--lines: thick is offered only for strips of " +
                       TenthsText(kShortestThickStrip) + " mm and longer; this --length is " +
                       TenthsText(options.StripLength) + " mm"};
@@ -258,6 +281,157 @@ class TOptionValues {
     }
     options.DotsPerInchHor = tenths;
     options.DotsPerInchVer = tenths;
+  }
+
+  // The options of the ring and the tape, checked together once each is read.
+  void ReadScale(TExportOptions& options) const {
+    TTilePages pages;
+    pages.DotsPerInchHor = options.DotsPerInchHor;
+    pages.DotsPerInchVer = options.DotsPerInchVer;
+    // A4 and Letter, tenths of a millimetre.
+    pages.PaperWidth = options.Paper == TPaper::A4 ? 2100 : 2159;
+    pages.PaperHeight = options.Paper == TPaper::A4 ? 2970 : 2794;
+    if (words_.Has("--overlap")) {
+      pages.Overlap = ParseTenths("--overlap", words_.Value("--overlap"), kOverlapRange.Lowest,
+                                  kOverlapRange.Highest, "mm, one decimal");
+    }
+    TScaleMarks marks;
+    marks.Lines = options.Lines;
+    if (words_.Has("--division")) {
+      const std::string& value = words_.Value("--division");
+      marks.Division = ParseTenths("--division", value, 5, 50, "degrees");
+      if (!OfferedDivision(marks.Division)) {
+        throw TBadInput{"--division: " + value + " is not offered; use 0.5, 1, 2 or 5 degrees"};
+      }
+    }
+    if (words_.Has("--numbers-every")) {
+      marks.NumbersEvery =
+          ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 1, 360, " degrees");
+    }
+    if (marks.NumbersEvery * 10 % marks.Division != 0) {
+      throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
+                      " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
+                      " degrees"};
+    }
+    const bool ring = options.Scale == TScaleSheet::Ring;
+    if (words_.Has("--direction")) {
+      const std::string value = Lower(words_.Value("--direction"));
+      const std::string forward = ring ? "cw" : "down";
+      const std::string backward = ring ? "ccw" : "up";
+      if (value != forward && value != backward) {
+        throw TBadInput{"--direction: " + Quoted(words_.Value("--direction")) +
+                        " is not allowed; use " + forward + " or " + backward};
+      }
+      marks.Forward = value == forward;
+    }
+    if (words_.Has("--whole")) {
+      options.Whole = words_.Value("--whole");
+      if (!EndsWith(options.Whole, ".svg") || options.Whole.size() == 4) {
+        throw TBadInput{"--whole: " + Quoted(options.Whole) + " is no .svg file"};
+      }
+    }
+    if (words_.Has("--stroke-font")) {
+      if (!words_.Has("--whole")) {
+        throw TBadInput{"--stroke-font applies only to the drawing of --whole"};
+      }
+      options.StrokeFont = words_.Value("--stroke-font");
+    }
+    if (ring) {
+      ReadRing(options, pages, marks);
+    } else {
+      ReadTape(options, pages, marks);
+    }
+  }
+
+  void ReadRing(TExportOptions& options, const TTilePages& pages, const TScaleMarks& marks) const {
+    TRingSettings& ring = options.Ring;
+    ring.Pages = pages;
+    ring.Marks = marks;
+    if (!words_.Has("--diameter")) {
+      throw TBadInput{"--diameter is missing: give the ring's reading circle in mm, " +
+                      TenthsText(kRingDiameterRange.Lowest) + " to " +
+                      TenthsText(kRingDiameterRange.Highest)};
+    }
+    ring.Diameter = ParseTenths("--diameter", words_.Value("--diameter"), kRingDiameterRange.Lowest,
+                                kRingDiameterRange.Highest, "mm, one decimal");
+    if (words_.Has("--band")) {
+      ring.Band = ParseTenths("--band", words_.Value("--band"), kRingBandRange.Lowest,
+                              kRingBandRange.Highest, "mm, one decimal");
+    }
+    if (2 * ring.Band >= ring.Diameter) {
+      throw TBadInput{"--band: " + TenthsText(ring.Band) +
+                      " mm is not less than the ring's radius, " + TenthsText(ring.Diameter / 2) +
+                      (ring.Diameter % 2 != 0 ? "5" : "") + " mm"};
+    }
+    if (words_.Has("--zero")) {
+      ring.Zero = ParseTenths("--zero", words_.Value("--zero"), kRingZeroRange.Lowest,
+                              kRingZeroRange.Highest, "degrees, one decimal");
+    }
+    if (words_.Has("--numbering")) {
+      const std::string& value = words_.Value("--numbering");
+      if (value != "360" && value != "180") {
+        throw TBadInput{"--numbering: " + Quoted(value) + " is not allowed; use 360 or 180"};
+      }
+      ring.Numbering180 = value == "180";
+    }
+    if (words_.Has("--letters")) {
+      const std::string value = Lower(words_.Value("--letters"));
+      if (value != "yes" && value != "no") {
+        throw TBadInput{"--letters: " + Quoted(words_.Value("--letters")) +
+                        " is not allowed; use yes or no"};
+      }
+      ring.Letters = value == "yes";
+    }
+    if (!RingPagesFit(ring.Pages)) {
+      throw TBadInput{"--overlap: " + TenthsText(ring.Pages.Overlap) +
+                      " mm leaves a page too small for one tile with its label"};
+    }
+  }
+
+  void ReadTape(TExportOptions& options, const TTilePages& pages, const TScaleMarks& marks) const {
+    TTapeSettings& tape = options.Tape;
+    tape.Pages = pages;
+    tape.Marks = marks;
+    if (words_.Has("--circumference") == words_.Has("--diameter")) {
+      throw TBadInput{
+          "--circumference or --diameter: give one of them, the circle the tape "
+          "wraps, in mm"};
+    }
+    if (words_.Has("--circumference")) {
+      tape.Circumference =
+          ParseTenths("--circumference", words_.Value("--circumference"), kTapeLengthRange.Lowest,
+                      kTapeLengthRange.Highest, "mm, one decimal");
+    } else {
+      tape.Diameter =
+          ParseTenths("--diameter", words_.Value("--diameter"), kRingDiameterRange.Lowest,
+                      kRingDiameterRange.Highest, "mm, one decimal");
+    }
+    if (words_.Has("--width")) {
+      tape.Width = ParseTenths("--width", words_.Value("--width"), kTapeWidthRange.Lowest,
+                               kTapeWidthRange.Highest, "mm, one decimal");
+    }
+    const auto degrees = [&](const std::string& option, int fallback) {
+      return words_.Has(option)
+                 ? ParseWholeNumber(option, words_.Value(option), kTapeDegreeRange.Lowest,
+                                    kTapeDegreeRange.Highest, " degrees")
+                 : fallback;
+    };
+    tape.From = degrees("--from", 0);
+    tape.To = degrees("--to", 360);
+    if (tape.To <= tape.From) {
+      throw TBadInput{"--to: " + std::to_string(tape.To) + " is not above --from " +
+                      std::to_string(tape.From)};
+    }
+    if (!DivisionFits(tape.Marks.Division, (tape.To - tape.From) * 10)) {
+      throw TBadInput{"--division: " + TenthsText(tape.Marks.Division) +
+                      " degrees does not divide the tape's range of " +
+                      std::to_string(tape.To - tape.From) + " degrees"};
+    }
+    if (!TapePagesFit(tape)) {
+      throw TBadInput{"--width: " + TenthsText(tape.Width) + " mm with an --overlap of " +
+                      TenthsText(tape.Pages.Overlap) +
+                      " mm leaves a page too small for one tile of the tape"};
+    }
   }
 
   const TCommandWords& words_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ImageTarget.h"
+#include "ScaleSettings.h"
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 #include "Sheets.h"
@@ -17,6 +18,7 @@ enum class TOutputKind { Pdf, Png, Svg, Text };
 // Without --resolution, pages take their own grid as the pair and text the windows' start values.
 struct TExportOptions {
   TSheet Sheet = TSheet::Calibration;
+  TScaleSheet Scale = TScaleSheet::None;            // the ring or the tape, in place of Sheet
   int DotsPerInchHor = kDotsPerInchHorRange.Start;  // tenths of a dot per inch
   int DotsPerInchVer = kDotsPerInchVerRange.Start;
   int StripWidth = kStripWidthRange.Start;  // tenths of a millimetre
@@ -27,8 +29,13 @@ struct TExportOptions {
   bool Collate = true;
   int DeviceDpi = 1200;  // the dot grid of PDF, PNG and SVG pages
   TPaper Paper = TPaper::A4;
-  std::string Output;  // "-" is standard output
+  std::string Output;  // "-" is standard output; empty where only --whole is written
   TOutputKind Kind = TOutputKind::Text;
+  // The ring and the tape: their settings, the pages' resolution and paper filled in.
+  TRingSettings Ring;
+  TTapeSettings Tape;
+  std::string Whole;       // the untiled sheet as one SVG drawing in millimetres
+  std::string StrokeFont;  // a Hershey font (.jhf) for its numbers
 };
 
 enum class TRequest { Export, Help, Version };

@@ -18,6 +18,8 @@
 #include "SheetCopies.h"
 #include "SheetInputs.h"
 #include "StagedFiles.h"
+#include "StrokeFont.h"
+#include "WholeDrawing.h"
 
 namespace {
 
@@ -40,6 +42,16 @@ TSheetSettings SheetSettings(const TExportOptions& options) {
 void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
   TPrinter printer;
   printer.SetTarget(&target);
+  switch (options.Scale) {
+    case TScaleSheet::Ring:
+      PrintRingCopies(printer, options.Ring, options.Copies);
+      return;
+    case TScaleSheet::Tape:
+      PrintTapeCopies(printer, options.Tape, options.Copies);
+      return;
+    case TScaleSheet::None:
+      break;
+  }
   PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
                    options.Copies, options.Collate);
 }
@@ -67,6 +79,19 @@ std::string PageName(const std::string& output, int number) {
 void WriteOne(const std::string& output, const std::string& bytes) {
   TStagedFile file(Checked(output));
   file.Write(bytes.data(), bytes.size());
+  PlaceAll({&file});
+}
+
+// The untiled sheet, drawn before any file is written and written once the pages are; its
+// destination was checked before drawing.
+void WriteWhole(const TExportOptions& options, const std::string& svg) {
+  TDestination destination;
+  const std::string problem = CheckDestination(options.Whole, destination);
+  if (!problem.empty()) {
+    throw TBadDestination{"--whole: " + QuotedFileName(options.Whole) + " " + problem};
+  }
+  TStagedFile file(destination);
+  file.Write(svg.data(), svg.size());
   PlaceAll({&file});
 }
 
@@ -158,9 +183,13 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
     if (jobs.PageCount() == 0) {
       throw EPrinterError("Nothing was printed.");
     }
-    switch (options.Kind) {
+    const std::string whole = options.Whole.empty() ? std::string() : WholeDrawing(options);
+    // Without -o only the untiled drawing is written.
+    switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
-        ExportText(jobs, options, out);
+        if (!options.Output.empty()) {
+          ExportText(jobs, options, out);
+        }
         break;
       case TOutputKind::Pdf:
         ExportPdf(jobs, options);
@@ -169,6 +198,9 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
       case TOutputKind::Svg:
         ExportPages(jobs, options);
         break;
+    }
+    if (!options.Whole.empty()) {
+      WriteWhole(options, whole);
     }
   } catch (const TBadDestination& bad) {
     err << kProgram << ": " << bad.Message << '\n';
@@ -208,14 +240,31 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     case TRequest::Export:
       break;
   }
-  if (parsed.Options.Output != "-" && parsed.Options.Kind != TOutputKind::Png &&
-      parsed.Options.Kind != TOutputKind::Svg) {
+  if (!parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
+      parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
     // Refused before anything is drawn; the pages' names are checked once they are counted.
     TDestination destination;
     const std::string problem = CheckDestination(parsed.Options.Output, destination);
     if (!problem.empty()) {
       err << kProgram << ": -o: " << QuotedFileName(parsed.Options.Output) << " " << problem
           << '\n';
+      return kExportBadInput;
+    }
+  }
+  if (!parsed.Options.Whole.empty()) {
+    TDestination destination;
+    const std::string problem = CheckDestination(parsed.Options.Whole, destination);
+    if (!problem.empty()) {
+      err << kProgram << ": --whole: " << QuotedFileName(parsed.Options.Whole) << " " << problem
+          << '\n';
+      return kExportBadInput;
+    }
+  }
+  if (!parsed.Options.StrokeFont.empty()) {
+    std::string problem;
+    TStrokeFont::Load(parsed.Options.StrokeFont, problem);
+    if (!problem.empty()) {
+      err << kProgram << ": --stroke-font: " << problem << '\n';
       return kExportBadInput;
     }
   }

@@ -81,6 +81,17 @@ row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "QPainter into 
 row "Protractor PDF, four pages" "$(kib "$(stat -c %s k.pdf)")" "$(kib "$(stat -c %s bare.pdf)")" KB \
   "QPainter into QPdfWriter" ""
 
+# Beside it, a 1-metre azimuth ring at true size on the same grid: its assembly page and the 16
+# tiles that hold a part of the band, each drawn afresh from the ring's exact geometry.
+"$export_" ring --diameter 1000 --resolution 1200,1200 -o ring-ops.txt
+ring=(ring --diameter 1000 --resolution 1200,1200 --device-dpi 1200)
+read -r t tb m mb < <("$compare" --runs "$runs" -- "$export_" "${ring[@]}" -o r.pdf -- \
+  "$bin/bench/bare_pdf" ring-ops.txt bare-ring.pdf 1200)
+row "1 m ring to 1200-dpi PDF, whole process" "$t" "$tb" ms "QPainter into QPdfWriter" "<=1.15"
+row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "QPainter into QPdfWriter" "<=1.05"
+row "1 m ring PDF, 17 pages" "$(kib "$(stat -c %s r.pdf)")" \
+  "$(kib "$(stat -c %s bare-ring.pdf)")" KB "QPainter into QPdfWriter" "<=1.1"
+
 if command -v pdftoppm >/dev/null; then
   for dpi in 600 1200; do
     pages=(protractor --resolution "$dpi,$dpi" --device-dpi "$dpi")
@@ -93,6 +104,12 @@ if command -v pdftoppm >/dev/null; then
       "$(kib "$(cat b"$dpi"-*.pbm | wc -c)")" KB \
       "pdftoppm -mono (PBM)" ""
   done
+  read -r t tb m mb < <("$compare" --runs "$png_runs" -- "$export_" "${ring[@]}" -o kr.png \
+    -- pdftoppm -mono -r 1200 r.pdf br)
+  row "1 m ring to 1200-dpi PNG pages (17)" "$t" "$tb" ms "pdftoppm -mono, same PDF" "<=1.0"
+  row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "pdftoppm -mono, same PDF" ""
+  row "PNG pages, file size" "$(kib "$(cat kr-*.png | wc -c)")" "$(kib "$(cat br-*.pbm | wc -c)")" \
+    KB "pdftoppm -mono (PBM)" ""
 else
   echo "pdftoppm is not installed: the PNG comparison is skipped." >&2
 fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the README's pictures of the three sheets with the program's own exporter, at 200 dots
+# Renders the README's pictures of the sheets with the program's own exporter, at 200 dots
 # per inch (the resolution pair equal to the picture's dot grid), then scales them down.
 # Usage: scripts/render-docs.sh [build folder, default build]
 set -euo pipefail
@@ -13,6 +13,8 @@ common=(--resolution 200.0,200.0 --device-dpi 200)
 "$exporter" calibration "${common[@]}" -o "$work/calibration.png"
 "$exporter" altitude "${common[@]}" -o "$work/altitude.png"
 "$exporter" protractor "${common[@]}" -o "$work/protractor.png"
+"$exporter" ring --diameter 450 "${common[@]}" -o "$work/ring.png"
+"$exporter" tape --diameter 450 "${common[@]}" -o "$work/tape.png"
 
 # Whole pages, as they come out of the printer; lines thickened so they survive the scaling.
 convert "$work/calibration-1.png" -morphology Erode Square:1 -resize 420x -colors 16 docs/calibration.png
@@ -26,4 +28,14 @@ done
 montage "$work"/frame-{1,2,3,4}.png -tile 2x2 -geometry +0+0 "$work/mosaic.png"
 convert "$work/mosaic.png" -morphology Erode Square:1 -bordercolor black -border 1 -resize 600x -colors 16 \
   docs/protractor.png
+# The ring's six tiles after its assembly page, each without the overlap it lays on the next
+# one (a 10 mm margin and overlap: 79 dots; tiles of 1496 by 2181 dots), joined as assembled.
+for page in 2 3 4 5 6 7; do
+  convert "$work/ring-$page.png" -crop 1417x2102+79+79 +repage "$work/tile-$page.png"
+done
+montage "$work"/tile-{2,3,4,5,6,7}.png -tile 3x2 -geometry +0+0 "$work/ring.png"
+convert "$work/ring.png" -morphology Erode Square:1 -bordercolor black -border 1 -resize 600x \
+  -colors 16 docs/ring.png
+# The top of the tape's first page at the size it prints at 200 dots per inch.
+convert "$work/tape-1.png" -crop 720x480+20+40 +repage -colors 16 docs/tape.png
 echo "Wrote the pictures in docs/"

@@ -3,6 +3,8 @@
 #include "AltitudeSheet.h"
 #include "CalibrationSheet.h"
 #include "ProtractorSheet.h"
+#include "RingSheet.h"
+#include "TapeSheet.h"
 
 TCopyPlan PlanCopies(TSheet sheet, int copies, bool collate) {
   if (sheet == TSheet::Protractor && !collate) {
@@ -27,5 +29,17 @@ void PrintSheetCopies(TSheet sheet, TPrinter& printer, const TSheetInputs& input
         inputs.ProcessMessages();
         break;
     }
+  }
+}
+
+void PrintRingCopies(TPrinter& printer, const TRingSettings& settings, int copies) {
+  for (int job = 0; job < copies; ++job) {
+    PrintRingSheet(printer, settings);
+  }
+}
+
+void PrintTapeCopies(TPrinter& printer, const TTapeSettings& settings, int copies) {
+  for (int job = 0; job < copies; ++job) {
+    PrintTapeSheet(printer, settings);
   }
 }

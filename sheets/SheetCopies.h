@@ -3,6 +3,7 @@
 // exporter alike.
 
 #include "Printer.h"
+#include "ScaleSettings.h"
 #include "SheetInputs.h"
 #include "Sheets.h"
 
@@ -18,3 +19,6 @@ TCopyPlan PlanCopies(TSheet sheet, int copies, bool collate);
 // Prints the jobs of one print command, one after the other, until the inputs say stop.
 void PrintSheetCopies(TSheet sheet, TPrinter& printer, const TSheetInputs& inputs, int copies,
                       bool collate);
+// The ring and the tape, every copy a job of its own.
+void PrintRingCopies(TPrinter& printer, const TRingSettings& settings, int copies);
+void PrintTapeCopies(TPrinter& printer, const TTapeSettings& settings, int copies);

@@ -173,3 +173,97 @@ TEST(ExportOptions, HelpNamesEveryOptionAndSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ring's and the tape's settings in one line.
+std::string DescribeScale(const TExportOptions& o) {
+  const TRingSettings& r = o.Ring;
+  const TTapeSettings& t = o.Tape;
+  std::ostringstream text;
+  text << "scale=" << static_cast<int>(o.Scale) << " whole=" << o.Whole << " font=" << o.StrokeFont
+       << " | ring dpi=" << r.Pages.DotsPerInchHor << "," << r.Pages.DotsPerInchVer
+       << " paper=" << r.Pages.PaperWidth << "x" << r.Pages.PaperHeight
+       << " overlap=" << r.Pages.Overlap << " division=" << r.Marks.Division
+       << " every=" << r.Marks.NumbersEvery << " lines=" << static_cast<int>(r.Marks.Lines)
+       << " forward=" << r.Marks.Forward << " diameter=" << r.Diameter << " band=" << r.Band
+       << " zero=" << r.Zero << " 180=" << r.Numbering180 << " letters=" << r.Letters
+       << " | tape dpi=" << t.Pages.DotsPerInchHor << "," << t.Pages.DotsPerInchVer
+       << " overlap=" << t.Pages.Overlap << " division=" << t.Marks.Division
+       << " forward=" << t.Marks.Forward << " circumference=" << t.Circumference
+       << " diameter=" << t.Diameter << " width=" << t.Width << " range=" << t.From << ".." << t.To;
+  return text.str();
+}
+
+TEST(ExportOptions, ReadsTheRingAndTheTape) {
+  const GoodCase cases[] = {
+      {"a ring with every option of its own, on letter pages",
+       {"ring",  "--diameter",  "457.2",   "--band",          "30.5",   "--zero",
+        "237.5", "--direction", "ccw",     "--numbering",     "180",    "--letters",
+        "yes",   "--division",  "0.5",     "--numbers-every", "5",      "--overlap",
+        "12.5",  "--lines",     "thin",    "--paper",         "letter", "--device-dpi",
+        "600",   "-o",          "ring.pdf"},
+       [](TExportOptions& o) {
+         o.Scale = TScaleSheet::Ring;
+         TRingSettings& r = o.Ring;
+         r.Pages = {6000, 6000, 2159, 2794, 125};
+         r.Marks = {5, 5, TLineChoice::Thin, false};
+         r.Diameter = 4572;
+         r.Band = 305;
+         r.Zero = 2375;
+         r.Numbering180 = true;
+         r.Letters = true;
+       }},
+      {"a ring into the untiled drawing alone, in strokes",
+       {"ring", "--diameter", "600", "--whole", "ring.svg", "--stroke-font", "futural"},
+       [](TExportOptions& o) {
+         o.Scale = TScaleSheet::Ring;
+         o.Whole = "ring.svg";
+         o.StrokeFont = "futural";
+         o.Ring.Pages.DotsPerInchHor = 3607;  // no pages: the windows' start values
+         o.Ring.Pages.DotsPerInchVer = 3615;
+         o.Ring.Diameter = 6000;
+       }},
+      {"a tape by its diameter, up, at a calibrated pair",
+       {"tape", "--diameter", "450", "--direction", "up", "--width", "15", "--from", "-10", "--to",
+        "370", "--division", "2", "--resolution", "600.4,599.1", "-o", "tape.pdf"},
+       [](TExportOptions& o) {
+         o.Scale = TScaleSheet::Tape;
+         TTapeSettings& t = o.Tape;
+         t.Pages.DotsPerInchHor = 6004;
+         t.Pages.DotsPerInchVer = 5991;
+         t.Marks.Division = 20;
+         t.Marks.Forward = false;
+         t.Diameter = 4500;
+         t.Width = 150;
+         t.From = -10;
+         t.To = 370;
+       }},
+      {"a tape by its circumference",
+       {"tape", "--circumference", "1413.7", "-o", "-"},
+       [](TExportOptions& o) {
+         o.Scale = TScaleSheet::Tape;
+         o.Tape.Circumference = 14137;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TParseResult result = ParseExportOptions(c.arguments);
+    ASSERT_EQ(result.Error, "");
+    TExportOptions expected;
+    c.expect(expected);
+    EXPECT_EQ(DescribeScale(result.Options), DescribeScale(expected));
+  }
+}
+
+TEST(ExportOptions, HelpNamesTheRingAndTheTapeWithTheirOptions) {
+  const std::string help = ExportHelpText();
+  for (const char* word :
+       {"ring", "tape", "--diameter", "--band", "--zero", "--direction", "--numbering", "--letters",
+        "--circumference", "--from", "--to", "--division", "--numbers-every", "--overlap",
+        "--whole", "--stroke-font", "hershey-fonts-data"}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace

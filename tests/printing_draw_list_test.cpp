@@ -31,6 +31,7 @@ TEST(DrawList, TraceLinesEscapeQuotesAndBackslashes) {
   } cases[] = {
       {"rectangle", TDrawOp::Rectangle(200, 200, 1620, 1623, 1), "rect 200 200 1620 1623 pen=1"},
       {"line, negative end", TDrawOp::Line(50, 50, -3, 768, 3), "line 50 50 -3 768 pen=3"},
+      {"place of a piece", TDrawOp::PlaceAt(-4046, 212), "place -4046 212"},
       {"plain text", TDrawOp::TextAt(370, 435, "10 ", times),
        "text 370 435 angle=0 height=81 face=\"Times New Roman\" bk=transparent \"10 \""},
       {"quote in the text", TDrawOp::TextAt(1, 2, "a \"b\"", times),

@@ -39,3 +39,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   style.Transparent = transparent_;
   Surface().Text(x, y, text, style);
 }
+
+void TCanvas::Place(int x, int y) {
+  Surface().Place(x, y);
+}

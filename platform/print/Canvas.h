@@ -20,6 +20,8 @@ class TCanvas {
   void LineTo(int x, int y);
   void Rectangle(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const std::string& text);
+  // The piece drawn next shows the sheet from its dot (x, y) at the page's dot (0, 0).
+  void Place(int x, int y);
 
   // Background mode for text: true is transparent.
   void SetTransparent(bool transparent) { transparent_ = transparent; }

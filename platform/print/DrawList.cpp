@@ -12,6 +12,10 @@ TDrawOp TDrawOp::TextAt(int x, int y, const std::string& text, const TTextStyle&
   return {TKind::Text, x, y, 0, 0, 0, text, style};
 }
 
+TDrawOp TDrawOp::PlaceAt(int x, int y) {
+  return {TKind::Place, x, y, 0, 0, 0, {}, {}};
+}
+
 void TDrawOp::DrawOn(TSurface& surface) const {
   switch (Kind) {
     case TKind::Rectangle:
@@ -22,6 +26,9 @@ void TDrawOp::DrawOn(TSurface& surface) const {
       break;
     case TKind::Text:
       surface.Text(X1, Y1, Text, Style);
+      break;
+    case TKind::Place:
+      surface.Place(X1, Y1);
       break;
   }
 }
@@ -79,6 +86,8 @@ std::string TraceLine(const TDrawOp& op) {
     case TDrawOp::TKind::Line:
       return "line " + Coordinates(op.X1, op.Y1, op.X2, op.Y2) +
              " pen=" + std::to_string(op.PenWidth);
+    case TDrawOp::TKind::Place:
+      return "place " + std::to_string(op.X1) + " " + std::to_string(op.Y1);
     case TDrawOp::TKind::Text:
       break;
   }
@@ -99,4 +108,8 @@ void TDrawListSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
 
 void TDrawListSurface::Text(int x, int y, const std::string& text, const TTextStyle& style) {
   list_.Add(TDrawOp::TextAt(x, y, text, style));
+}
+
+void TDrawListSurface::Place(int x, int y) {
+  list_.Add(TDrawOp::PlaceAt(x, y));
 }

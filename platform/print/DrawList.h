@@ -11,9 +11,9 @@
 
 // One operation as it reached paper, with the pen or font in force then.
 struct TDrawOp {
-  enum class TKind { Rectangle, Line, Text };
+  enum class TKind { Rectangle, Line, Text, Place };
   TKind Kind = TKind::Line;
-  int X1 = 0;  // the text's corner for Text
+  int X1 = 0;  // the text's corner for Text, the sheet's dot for Place
   int Y1 = 0;
   int X2 = 0;
   int Y2 = 0;
@@ -25,6 +25,7 @@ struct TDrawOp {
   static TDrawOp Rectangle(int x1, int y1, int x2, int y2, int penWidth);
   static TDrawOp Line(int x1, int y1, int x2, int y2, int penWidth);
   static TDrawOp TextAt(int x, int y, const std::string& text, const TTextStyle& style);
+  static TDrawOp PlaceAt(int x, int y);
   void DrawOn(TSurface& surface) const;
 };
 
@@ -55,7 +56,7 @@ void ReplayPage(const TDrawPage& page, TSurface& surface);
 
 // The trace's text of one operation: integers in dots, texts in double quotes with \" and \\.
 //   rect x1 y1 x2 y2 pen=N / line x1 y1 x2 y2 pen=N /
-//   text x y angle=A height=H face="F" bk=opaque|transparent "T"
+//   text x y angle=A height=H face="F" bk=opaque|transparent "T" / place x y
 std::string TraceLine(const TDrawOp& op);
 // A text in double quotes, its quotes and backslashes escaped.
 std::string QuoteText(const std::string& text);
@@ -69,6 +70,7 @@ class TDrawListSurface : public TSurface {
   void Rectangle(int x1, int y1, int x2, int y2, int penWidth) override;
   void Line(int x1, int y1, int x2, int y2, int penWidth) override;
   void Text(int x, int y, const std::string& text, const TTextStyle& style) override;
+  void Place(int x, int y) override;
 
  private:
   TDrawList& list_;

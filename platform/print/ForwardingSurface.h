@@ -24,6 +24,7 @@ class TForwardingSurface : public TSurface {
   void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
     inner_.Text(x, y, text, style);
   }
+  void Place(int x, int y) override { inner_.Place(x, y); }
   void Finish() override { inner_.Finish(); }
   void Abandon() noexcept override { inner_.Abandon(); }
 

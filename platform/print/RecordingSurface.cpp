@@ -22,6 +22,7 @@ class RecordingSurface : public TSurface {
   void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
     target_.Write(TraceLine(TDrawOp::TextAt(x, y, text, style)));
   }
+  void Place(int x, int y) override { target_.Write(TraceLine(TDrawOp::PlaceAt(x, y))); }
   void Finish() override { target_.Write("end"); }
   void Abandon() noexcept override { target_.Write("abort"); }
 

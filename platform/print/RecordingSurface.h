@@ -1,7 +1,7 @@
 #pragma once
 // A target that writes every job as text lines, one operation a line (the draw list's trace,
 // DrawList.h), framed by the job's own lines:
-//   job "Calibration test" / page / rect ... / line ... / text ... / end / abort
+//   job "Calibration test" / page / place ... / rect ... / line ... / text ... / end / abort
 
 #include <string>
 #include <vector>

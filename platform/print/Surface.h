@@ -18,6 +18,9 @@ class TSurface {
   virtual void Line(int x1, int y1, int x2, int y2, int penWidth) = 0;
   // (x, y) is the top-left corner of the first character cell in the text's turned frame.
   virtual void Text(int x, int y, const std::string& text, const TTextStyle& style) = 0;
+  // Where the piece drawn next lies on a sheet larger than a page: the sheet's dot of the
+  // page's dot (0, 0). Only records keep it; nothing is drawn.
+  virtual void Place(int /*x*/, int /*y*/) {}
   virtual void Finish() = 0;
   virtual void Abandon() noexcept = 0;
 };

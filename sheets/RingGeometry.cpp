@@ -1,0 +1,192 @@
+#include "RingGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Every expression is extended, one operation at a time, in the order written.
+
+namespace {
+
+// The band holds, from the reading circle inward: the graduations, the numbers, the letters.
+constexpr long double kTenShare = 0.4L;
+constexpr long double kFiveShare = 0.3L;
+constexpr long double kOtherShare = 0.2L;
+constexpr long double kNumberShare = 0.58L;  // the middle of the numbers
+constexpr long double kLetterShare = 0.82L;
+// The numbers' height: a fifth of the band, at most 8 mm, and small enough that the widest
+// number takes no more than half the arc to the next one.
+constexpr long double kNumberHeightShare = 0.2L;
+constexpr long double kLargestNumber = 8;
+constexpr long double kDigitWidth = 0.5L;  // of the cell height, for the faces in use
+constexpr long double kTextClearance = 1;  // mm between a guide line and a text
+
+long double Millimetres(int tenths) {
+  return tenths * (1.0L / 10);
+}
+
+}  // namespace
+
+TRingSizes MeasureRing(const TRingSettings& settings) {
+  TRingSizes sizes;
+  sizes.Dots = MeasurePageDots(settings.Pages);
+  sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  const Real band = Millimetres(settings.Band);
+  sizes.Radius = settings.Diameter * (1.0L / 20);
+  sizes.InnerRadius = sizes.Radius - band;
+  sizes.TenLength = band * kTenShare;
+  sizes.FiveLength = band * kFiveShare;
+  sizes.OtherLength = band * kOtherShare;
+  sizes.NumberRadius = sizes.Radius - band * kNumberShare;
+  sizes.LetterRadius = sizes.Radius - band * kLetterShare;
+  const long double arc = sizes.NumberRadius * (2 * kPi) * settings.Marks.NumbersEvery / 360;
+  const long double fitting = arc / 2 / (3 * kDigitWidth);
+  const long double height = std::min({band * kNumberHeightShare, kLargestNumber, fitting});
+  sizes.NumberHeight = std::max(1, DotsY(sizes.Dots, height));
+  return sizes;
+}
+
+int PaperAngle(const TRingSettings& settings, int valueTenths) {
+  const int turned =
+      settings.Marks.Forward ? settings.Zero + valueTenths : settings.Zero - valueTenths;
+  return (turned % 3600 + 3600) % 3600;
+}
+
+long double PaperRadians(int angleTenths) {
+  return (angleTenths * kPi) * (1.0L / 1800);
+}
+
+TSheetDot RingDot(const TRingSizes& sizes, long double radius, long double radians) {
+  // Clockwise from the top with y downward: x grows with the sine, y falls with the cosine.
+  return {Round(sizes.Dots.DotsPerMmX * (radius * sinl(radians))),
+          Round(sizes.Dots.DotsPerMmY * (radius * -cosl(radians)))};
+}
+
+std::vector<TRingMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
+  std::vector<TRingMark> marks;
+  for (int value = 0; value < 3600; value += settings.Marks.Division) {
+    TRingMark mark;
+    mark.Value = value;
+    mark.Rank = MarkRank(value);
+    const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength
+                               : mark.Rank == TMarkRank::Five ? sizes.FiveLength
+                                                              : sizes.OtherLength;
+    const long double radians = PaperRadians(PaperAngle(settings, value));
+    mark.Reading = RingDot(sizes, sizes.Radius, radians);
+    mark.Inner = RingDot(sizes, sizes.Radius - length, radians);
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSizes& sizes) {
+  // Broken where a number or a letter stands, so that it stays clear to read.
+  const long double band = sizes.Radius - sizes.InnerRadius;
+  const long double clear = sizes.NumberHeight / sizes.Dots.DotsPerMmY / 2 + kTextClearance;
+  std::vector<TRingGuide> guides;
+  for (int value = 0; value < 3600; value += 900) {
+    const bool numbered = value / 10 % settings.Marks.NumbersEvery == 0;
+    const long double radians = PaperRadians(PaperAngle(settings, value));
+    const TSheetDot outer = RingDot(sizes, sizes.Radius, radians);
+    const TSheetDot inner = RingDot(sizes, sizes.InnerRadius, radians);
+    if (!numbered && !settings.Letters) {
+      guides.push_back({outer, inner});
+      continue;
+    }
+    const long double from = sizes.Radius - band * (numbered ? kNumberShare : kLetterShare);
+    const long double to = sizes.Radius - band * (settings.Letters ? kLetterShare : kNumberShare);
+    guides.push_back({outer, RingDot(sizes, from + clear, radians)});
+    guides.push_back({RingDot(sizes, to - clear, radians), inner});
+  }
+  return guides;
+}
+
+std::string RingNumber(const TRingSettings& settings, int valueTenths) {
+  const int degrees = valueTenths / 10;
+  if (settings.Numbering180 && degrees > 180) {
+    return std::to_string(360 - degrees);
+  }
+  return std::to_string(degrees);
+}
+
+namespace {
+
+// A text centred on its middle, turned so that its top points at the centre.
+TRingText CentredText(const TRingSizes& sizes, const std::string& text, long double radius,
+                      int angleTenths, long double widthShare) {
+  TRingText placed;
+  placed.Text = text;
+  // Up toward the centre: the escapement is half a turn less the angle from the top.
+  placed.Angle = ((1800 - angleTenths) % 3600 + 3600) % 3600;
+  placed.Height = sizes.NumberHeight;
+  const long double radians = PaperRadians(angleTenths);
+  const long double middleX = sizes.Dots.DotsPerMmX * (radius * sinl(radians));
+  const long double middleY = sizes.Dots.DotsPerMmY * (radius * -cosl(radians));
+  placed.Middle = {Round(middleX), Round(middleY)};
+  const long double escapement = PaperRadians(placed.Angle);
+  const long double halfWidth = text.size() * widthShare * placed.Height / 2;
+  const long double halfHeight = placed.Height / 2.0L;
+  // The reading direction is (cos e, -sin e) on the page, the text's up (-sin e, -cos e).
+  const long double cosE = cosl(escapement);
+  const long double sinE = sinl(escapement);
+  placed.Corner = {Round(middleX - halfWidth * cosE - halfHeight * sinE),
+                   Round(middleY + halfWidth * sinE - halfHeight * cosE)};
+  return placed;
+}
+
+constexpr const char* kLetters[] = {"N", "E", "S", "W"};
+constexpr long double kLetterWidth = 0.7L;
+
+}  // namespace
+
+std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes& sizes) {
+  std::vector<TRingText> texts;
+  const int every = settings.Marks.NumbersEvery * 10;
+  for (int value = 0; value < 3600; value += every) {
+    texts.push_back(CentredText(sizes, RingNumber(settings, value), sizes.NumberRadius,
+                                PaperAngle(settings, value), kDigitWidth));
+  }
+  if (settings.Letters) {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      texts.push_back(CentredText(sizes, kLetters[quarter], sizes.LetterRadius,
+                                  PaperAngle(settings, quarter * 900), kLetterWidth));
+    }
+  }
+  return texts;
+}
+
+std::vector<TSheetDot> CircleDots(const TRingSizes& sizes, long double radius) {
+  const long double dots =
+      radius * std::max<long double>(sizes.Dots.DotsPerMmX, sizes.Dots.DotsPerMmY);
+  // A chord of angle a strays radius * (1 - cos(a / 2)) from the circle.
+  const long double most = 2 * acosl(std::max(0.0L, 1 - 0.5L / std::max(dots, 1.0L)));
+  int corners = static_cast<int>(std::ceil(2 * kPi / most));
+  corners = std::max(64, (corners + 7) / 8 * 8);
+  std::vector<TSheetDot> circle;
+  circle.reserve(static_cast<std::size_t>(corners) + 1);
+  for (int k = 0; k < corners; ++k) {
+    circle.push_back(RingDot(sizes, radius, (k * (2 * kPi)) / corners));
+  }
+  circle.push_back(circle.front());
+  return circle;
+}
+
+TSheetBox RingBox(const TRingSizes& sizes) {
+  const int x = DotsX(sizes.Dots, sizes.Radius) + sizes.Weights.Thick;
+  const int y = DotsY(sizes.Dots, sizes.Radius) + sizes.Weights.Thick;
+  return {-x, -y, x + 1, y + 1};
+}
+
+bool BandTouches(const TRingSizes& sizes, const TSheetBox& box) {
+  // In millimetres from the centre: the box's nearest and farthest points.
+  const long double left = box.Left / sizes.Dots.DotsPerMmX;
+  const long double right = box.Right / sizes.Dots.DotsPerMmX;
+  const long double top = box.Top / sizes.Dots.DotsPerMmY;
+  const long double bottom = box.Bottom / sizes.Dots.DotsPerMmY;
+  const long double nearX = left > 0 ? left : (right < 0 ? -right : 0);
+  const long double nearY = top > 0 ? top : (bottom < 0 ? -bottom : 0);
+  const long double farX = std::max(std::fabs(left), std::fabs(right));
+  const long double farY = std::max(std::fabs(top), std::fabs(bottom));
+  const long double nearest = std::hypot(nearX, nearY);
+  const long double farthest = std::hypot(farX, farY);
+  return nearest <= sizes.Radius && farthest >= sizes.InnerRadius;
+}

@@ -1,0 +1,13 @@
+#include "ScaleSettings.h"
+
+const char* ScaleSheetName(TScaleSheet sheet) {
+  switch (sheet) {
+    case TScaleSheet::Ring:
+      return "ring";
+    case TScaleSheet::Tape:
+      return "tape";
+    case TScaleSheet::None:
+      break;
+  }
+  return "";
+}

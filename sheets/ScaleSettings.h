@@ -1,0 +1,62 @@
+#pragma once
+// The settings of the setting-circle sheets, the azimuth ring and the degree tape, which only
+// the exporter prints: plain values, lengths in tenths of a millimetre, angles in tenths of a
+// degree.
+
+#include "SettingRanges.h"
+#include "SheetInputs.h"
+
+// The setting-circle sheets, beside the windows' three (Sheets.h).
+enum class TScaleSheet { None, Ring, Tape };
+// "ring", "tape": the sheet's name on the exporter's command line.
+const char* ScaleSheetName(TScaleSheet sheet);
+
+// The printer and the paper the pieces of a sheet are tiled over.
+struct TTilePages {
+  int DotsPerInchHor = 3607;  // tenths of a dot per inch
+  int DotsPerInchVer = 3615;
+  int PaperWidth = 2100;  // tenths of a millimetre
+  int PaperHeight = 2970;
+  int Overlap = 100;  // how far neighbouring pieces share the sheet
+};
+
+// The graduations of a scale: every Division, numbered every NumbersEvery.
+struct TScaleMarks {
+  int Division = 10;      // tenths of a degree: 5, 10, 20 or 50
+  int NumbersEvery = 10;  // whole degrees, a multiple of the division
+  TLineChoice Lines = TLineChoice::Graded;
+  // Numbers grow clockwise on the ring, down the tape; false the other way.
+  bool Forward = true;
+};
+
+struct TRingSettings {
+  TTilePages Pages;
+  TScaleMarks Marks;
+  int Diameter = 4572;        // the reading circle
+  int Band = 250;             // the scale's radial depth, inward from the reading circle
+  int Zero = 0;               // where 0 lies, clockwise from the top of the page
+  bool Numbering180 = false;  // 0 to 180 both ways instead of 0 to 359
+  bool Letters = false;       // N, E, S, W beside 0, 90, 180 and 270
+};
+
+struct TTapeSettings {
+  TTilePages Pages;
+  TScaleMarks Marks;
+  // The tape's length from its first mark to its last: the circumference, or pi times the
+  // diameter where Circumference is 0.
+  int Circumference = 0;
+  int Diameter = 4572;
+  int Width = 200;
+  int From = 0;  // whole degrees
+  int To = 360;
+};
+
+// The options' ranges, in the tenths the settings hold.
+inline constexpr TTenthsRange kRingDiameterRange{1000, 30000, 4572};
+inline constexpr TTenthsRange kRingBandRange{50, 15000, 250};
+inline constexpr TTenthsRange kRingZeroRange{0, 3599, 0};
+inline constexpr TTenthsRange kTapeLengthRange{1000, 100000, 0};
+inline constexpr TTenthsRange kTapeWidthRange{50, 2500, 200};
+inline constexpr TTenthsRange kOverlapRange{50, 1000, 100};
+// Whole degrees.
+inline constexpr TTenthsRange kTapeDegreeRange{-360, 720, 0};

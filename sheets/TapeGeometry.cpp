@@ -1,0 +1,133 @@
+#include "TapeGeometry.h"
+
+#include <algorithm>
+
+// Every expression is extended, one operation at a time, in the order written.
+
+namespace {
+
+constexpr long double kTenShare = 0.4L;
+constexpr long double kFiveShare = 0.3L;
+constexpr long double kOtherShare = 0.2L;
+constexpr long double kNumberShare = 0.65L;
+constexpr long double kNumberHeightShare = 0.25L;
+constexpr long double kLargestNumber = 8;
+constexpr long double kDigitWidth = 0.5L;
+// Beside the tape: the join marks on its left, the piece's name on its right.
+constexpr long double kLeftSide = 8;    // mm
+constexpr long double kRightSide = 14;  // mm
+
+}  // namespace
+
+long double TapeLength(const TTapeSettings& settings) {
+  if (settings.Circumference > 0) {
+    return settings.Circumference * (1.0L / 10);
+  }
+  return kPi * (settings.Diameter * (1.0L / 10));
+}
+
+TTapeSizes MeasureTape(const TTapeSettings& settings) {
+  TTapeSizes sizes;
+  sizes.Dots = MeasurePageDots(settings.Pages);
+  sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  sizes.Length = TapeLength(settings);
+  sizes.Width = settings.Width * (1.0L / 10);
+  sizes.TenLength = sizes.Width * kTenShare;
+  sizes.FiveLength = sizes.Width * kFiveShare;
+  sizes.OtherLength = sizes.Width * kOtherShare;
+  sizes.NumberX = sizes.Width * kNumberShare;
+  const int span = settings.To - settings.From;
+  const long double spacing = sizes.Length * settings.Marks.NumbersEvery / span;
+  const long double fitting = spacing / 2 / (3 * kDigitWidth);
+  sizes.NumberHeight = std::max(
+      1, DotsX(sizes.Dots, std::min({sizes.Width * kNumberHeightShare, kLargestNumber, fitting})));
+  sizes.LengthDots = DotsY(sizes.Dots, sizes.Length);
+  sizes.WidthDots = DotsX(sizes.Dots, sizes.Width);
+  return sizes;
+}
+
+int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths) {
+  const int span = (settings.To - settings.From) * 10;
+  const int k =
+      settings.Marks.Forward ? valueTenths - settings.From * 10 : settings.To * 10 - valueTenths;
+  return DotsY(sizes.Dots, (k * sizes.Length) / span);
+}
+
+std::vector<TTapeMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
+  std::vector<TTapeMark> marks;
+  for (int value = settings.From * 10; value <= settings.To * 10;
+       value += settings.Marks.Division) {
+    TTapeMark mark;
+    mark.Value = value;
+    mark.Rank = MarkRank(value);
+    const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength
+                               : mark.Rank == TMarkRank::Five ? sizes.FiveLength
+                                                              : sizes.OtherLength;
+    const int y = TapeMarkY(settings, sizes, value);
+    mark.Reading = {0, y};
+    mark.Inner = {DotsX(sizes.Dots, length), y};
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSizes& sizes) {
+  std::vector<TTapeText> texts;
+  const int every = settings.Marks.NumbersEvery * 10;
+  // Numbered where the value is a multiple of the spacing, as on the ring.
+  int first = settings.From * 10 / every * every;
+  if (first < settings.From * 10) {
+    first += every;
+  }
+  for (int value = first; value <= settings.To * 10; value += every) {
+    TTapeText text;
+    text.Text = MarkNumber(value);
+    const int y = TapeMarkY(settings, sizes, value);
+    const int half = Round(text.Text.size() * kDigitWidth * sizes.NumberHeight / 2);
+    // Beside its mark, but at the tape's ends moved onto the tape, which is cut there.
+    const int top = std::clamp(y - half, 0, std::max(0, sizes.LengthDots - 2 * half));
+    // Reading down: the cell's top faces +x, its first character at the smaller y.
+    text.Corner = {DotsX(sizes.Dots, sizes.NumberX) + sizes.NumberHeight / 2, top};
+    text.Top = top;
+    text.Bottom = top + 2 * half;
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TTapePieces CutTape(const TTapeSizes& sizes) {
+  const TPageDots& dots = sizes.Dots;
+  TTapePieces pieces;
+  pieces.Length = dots.Height - 2 * dots.MarginY;
+  pieces.Step = pieces.Length - dots.OverlapY;
+  const int total = sizes.LengthDots + 1;
+  pieces.Count =
+      total <= pieces.Length ? 1 : (total - pieces.Length + pieces.Step - 1) / pieces.Step + 1;
+  pieces.Inset = DotsX(dots, kLeftSide);
+  pieces.Column = pieces.Inset + sizes.WidthDots + DotsX(dots, kRightSide);
+  pieces.PerPage = std::max(1, (dots.Width - 2 * dots.MarginX) / pieces.Column);
+  return pieces;
+}
+
+TSheetBox PieceBox(const TTapeSizes& sizes, const TTapePieces& pieces, int k) {
+  const int top = k * pieces.Step;
+  return {-pieces.Inset, top, pieces.Column - pieces.Inset,
+          std::min(top + pieces.Length, sizes.LengthDots + 1)};
+}
+
+TSheetDot PiecePlace(const TTapeSizes& sizes, const TTapePieces& pieces, int k) {
+  const int column = k % pieces.PerPage;
+  return {-(sizes.Dots.MarginX + column * pieces.Column + pieces.Inset),
+          k * pieces.Step - sizes.Dots.MarginY};
+}
+
+int JoinY(const TTapeSizes& sizes, const TTapePieces& pieces, int k) {
+  return (k + 1) * pieces.Step + sizes.Dots.OverlapY / 2;
+}
+
+bool TapePagesFit(const TTapeSettings& settings) {
+  const TTapeSizes sizes = MeasureTape(settings);
+  const TTapePieces pieces = CutTape(sizes);
+  return pieces.Column <= sizes.Dots.Width - 2 * sizes.Dots.MarginX &&
+         pieces.Length > 2 * sizes.Dots.OverlapY;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The degree tape's dots from plain numbers. The tape's sheet has the left end of its first
+// mark at dot (0, 0) and runs along +y; its reading edge is x = 0, where every graduation
+// starts and runs across the tape toward +x. The tape is cut into pieces as long as a page
+// allows, side by side on the pages, each overlapping the next.
+
+#include <string>
+#include <vector>
+
+#include "PageTiling.h"
+#include "Real.h"
+#include "ScaleMarks.h"
+#include "ScaleSettings.h"
+
+// The quantities worked out once per job; lengths in millimetres.
+struct TTapeSizes {
+  TPageDots Dots;
+  TLineWeights Weights;
+  Real Length;  // from the first mark to the last
+  Real Width;
+  Real TenLength;
+  Real FiveLength;
+  Real OtherLength;
+  Real NumberX;          // the middle of the numbers, across the tape
+  int NumberHeight = 0;  // dots
+  int LengthDots = 0;    // the last mark's y
+  int WidthDots = 0;
+};
+TTapeSizes MeasureTape(const TTapeSettings& settings);
+// The tape's length, mm: the circumference given, or pi times the diameter.
+long double TapeLength(const TTapeSettings& settings);
+
+// The y of a scale value's mark (tenths of a degree).
+int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths);
+
+struct TTapeMark {
+  int Value = 0;  // tenths of a degree
+  TMarkRank Rank = TMarkRank::Other;
+  TSheetDot Reading;  // on the reading edge
+  TSheetDot Inner;
+};
+// Every graduation, from the first value to the last.
+std::vector<TTapeMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes);
+
+// A number, reading down the page so that it is upright with the tape laid along a board's
+// edge, its reading edge below; Top and Bottom are the y its cell spans.
+struct TTapeText {
+  std::string Text;
+  int Angle = 2700;
+  TSheetDot Corner;
+  int Top = 0;
+  int Bottom = 0;
+};
+std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSizes& sizes);
+
+// How the tape is cut and set out: Count pieces of Step dots and the overlap, PerPage of them
+// side by side, Column dots apart.
+struct TTapePieces {
+  int Count = 1;
+  int Step = 0;
+  int Length = 0;  // a piece's length, dots: the page's tile
+  int PerPage = 1;
+  int Column = 0;
+  int Inset = 0;  // from a column's left to the tape's reading edge
+};
+TTapePieces CutTape(const TTapeSizes& sizes);
+// The sheet's dots of piece k (from 0).
+TSheetBox PieceBox(const TTapeSizes& sizes, const TTapePieces& pieces, int k);
+// The sheet's dot at the page's dot (0, 0) for piece k: sheet = piece + place.
+TSheetDot PiecePlace(const TTapeSizes& sizes, const TTapePieces& pieces, int k);
+// Where piece k and the next one are to be joined: the middle of their overlap.
+int JoinY(const TTapeSizes& sizes, const TTapePieces& pieces, int k);
+
+// Whether a page holds one column of the tape with its marks beside it, and a piece is longer
+// than two overlaps.
+bool TapePagesFit(const TTapeSettings& settings);

@@ -1,0 +1,77 @@
+#include "TapeSheet.h"
+
+#include <algorithm>
+
+#include "PieceCanvas.h"
+#include "TapeGeometry.h"
+
+namespace {
+
+constexpr long double kJoinMark = 6;    // mm, left of the reading edge
+constexpr long double kNameGap = 2;     // mm right of the tape
+constexpr long double kNameHeight = 4;  // mm
+
+void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes& sizes,
+               const TTapePieces& pieces, int k) {
+  const TPageDots& dots = sizes.Dots;
+  const TSheetBox box = PieceBox(sizes, pieces, k);
+  TPieceCanvas piece(canvas, PiecePlace(sizes, pieces, k));
+  const int thin = sizes.Weights.Thin;
+  // The cutting lines: both edges along the piece, and the tape's ends where the piece has them.
+  const int top = std::max(box.Top, 0);
+  const int bottom = std::min(box.Bottom, sizes.LengthDots + 1);
+  piece.Line({0, top}, {0, bottom}, thin);
+  piece.Line({sizes.WidthDots, top}, {sizes.WidthDots, bottom}, thin);
+  for (const int end : {0, sizes.LengthDots}) {
+    if (box.Holds({0, end})) {
+      piece.Line({0, end}, {sizes.WidthDots + 1, end}, thin);
+    }
+  }
+  for (const TTapeMark& mark : TapeMarks(settings, sizes)) {
+    if (mark.Reading.Y >= box.Top && mark.Reading.Y < box.Bottom) {
+      piece.Line(mark.Reading, mark.Inner,
+                 MarkPenWidth(settings.Marks.Lines, mark.Rank, sizes.Weights));
+    }
+  }
+  for (const TTapeText& text : TapeNumbers(settings, sizes)) {
+    // Where a number runs over the piece's end, both pieces print it: the one laid on the
+    // other shows it from the join on.
+    if (text.Bottom >= box.Top && text.Top < box.Bottom) {
+      piece.Text(text.Corner, text.Angle, sizes.NumberHeight, text.Text);
+    }
+  }
+  // The join marks: where this piece meets the one before it and the one after it.
+  const int mark = DotsX(dots, kJoinMark);
+  for (const int join : {k - 1, k}) {
+    if (join >= 0 && join + 1 < pieces.Count) {
+      const int y = JoinY(sizes, pieces, join);
+      piece.Line({-mark, y}, {0, y}, sizes.Weights.Medium);
+      piece.Line({sizes.WidthDots + 1, y}, {sizes.WidthDots + 1 + mark, y}, sizes.Weights.Medium);
+    }
+  }
+  // The piece's number at both ends, beside the tape, reading down like the numbers.
+  const int height = DotsX(dots, kNameHeight);
+  const std::string name = "piece " + std::to_string(k + 1) + " of " + std::to_string(pieces.Count);
+  const int x = sizes.WidthDots + DotsX(dots, kNameGap) + height;
+  const int along = static_cast<int>(name.size()) * height / 2;
+  const int gap = dots.OverlapY + DotsY(dots, kNameGap);
+  piece.Text({x, box.Top + gap}, 2700, height, name);
+  piece.Text({x, std::max(box.Top + gap, box.Bottom - gap - along)}, 2700, height, name);
+}
+
+}  // namespace
+
+void PrintTapeSheet(TPrinter& printer, const TTapeSettings& settings) {
+  printer.SetTitle(kTapeTitle);
+  printer.BeginDoc();
+  const TTapeSizes sizes = MeasureTape(settings);
+  const TTapePieces pieces = CutTape(sizes);
+  TCanvas& canvas = *printer.Canvas();
+  for (int k = 0; k < pieces.Count; ++k) {
+    if (k > 0 && k % pieces.PerPage == 0) {
+      printer.NewPage();
+    }
+    DrawPiece(canvas, settings, sizes, pieces, k);
+  }
+  printer.EndDoc();
+}

@@ -1,0 +1,175 @@
+// The degree tape: its graduations at their exact distances along the tape, and its pieces,
+// read back from the trace in the tape's own dots, joining without a step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "RecordedPieces.h"
+#include "TapeGeometry.h"
+#include "TapeSheet.h"
+
+namespace {
+
+struct TapeCase {
+  const char* name;
+  int circumference;  // tenths of a millimetre; 0: from the diameter
+  int diameter;
+  int from;
+  int to;
+  int division;  // tenths of a degree
+  bool down;
+  int horizontal;  // tenths of a dot per inch
+  int vertical;
+};
+
+const TapeCase kTapes[] = {
+    {"45 cm board by its diameter, 1 degree, 360.7 by 361.5", 0, 4500, 0, 360, 10, true, 3607,
+     3615},
+    {"a 1000 mm circumference, half degrees, up, 1200 by 1199.3", 10000, 0, 0, 360, 5, false, 12000,
+     11993},
+    {"-10 to 370 over 3 m, 2 degrees, 600 by 300", 30000, 0, -10, 370, 20, true, 6000, 3000},
+    {"a quarter on a short tape, 5 degrees, 3200 by 3200", 1000, 0, 0, 90, 50, true, 32000, 32000},
+};
+
+TTapeSettings Settings(const TapeCase& c) {
+  TTapeSettings settings;
+  settings.Circumference = c.circumference;
+  settings.Diameter = c.diameter;
+  settings.From = c.from;
+  settings.To = c.to;
+  settings.Marks.Division = c.division;
+  settings.Marks.Forward = c.down;
+  settings.Pages.DotsPerInchHor = c.horizontal;
+  settings.Pages.DotsPerInchVer = c.vertical;
+  return settings;
+}
+
+long double LengthOf(const TapeCase& c) {
+  return c.circumference > 0 ? c.circumference / 10.0L : 3.141592653589793238L * c.diameter / 10.0L;
+}
+
+TEST(TapeGeometry, GraduationsLieAtTheirShareOfTheLength) {
+  for (const TapeCase& c : kTapes) {
+    SCOPED_TRACE(c.name);
+    const TTapeSettings settings = Settings(c);
+    const TTapeSizes sizes = MeasureTape(settings);
+    const long double ky = c.vertical / 10.0L / 25.4L;
+    const long double span = (c.to - c.from) * 10.0L;
+    const std::vector<TTapeMark> marks = TapeMarks(settings, sizes);
+    ASSERT_EQ(marks.size(), static_cast<std::size_t>(span / c.division + 1));
+    for (const TTapeMark& mark : marks) {
+      const long double k = c.down ? mark.Value - c.from * 10 : c.to * 10 - mark.Value;
+      const long double exact = ky * (k * LengthOf(c) / span);
+      ASSERT_LE(std::fabs(mark.Reading.Y - exact), 0.5L) << "value " << mark.Value;
+      ASSERT_EQ(mark.Reading.X, 0);
+      ASSERT_EQ(mark.Inner.Y, mark.Reading.Y);
+      ASSERT_GT(mark.Inner.X, 0);
+    }
+    // The first mark at the sheet's origin, the last one the tape's length away.
+    EXPECT_EQ((c.down ? marks.front() : marks.back()).Reading.Y, 0);
+    EXPECT_LE(std::fabs((c.down ? marks.back() : marks.front()).Reading.Y - ky * LengthOf(c)),
+              0.5L);
+  }
+}
+
+TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
+  for (const TapeCase& c : kTapes) {
+    SCOPED_TRACE(c.name);
+    const TTapeSettings settings = Settings(c);
+    const TTapeSizes sizes = MeasureTape(settings);
+    const TTapePieces cut = CutTape(sizes);
+    std::vector<TRecordedPiece> pieces;
+    for (const TRecordedPage& page :
+         ReadPieces(TraceOf([&](TPrinter& p) { PrintTapeSheet(p, settings); }))) {
+      ASSERT_FALSE(page.Pieces.empty());
+      ASSERT_LE(page.Pieces.size(), static_cast<std::size_t>(cut.PerPage));
+      pieces.insert(pieces.end(), page.Pieces.begin(), page.Pieces.end());
+    }
+    ASSERT_EQ(pieces.size(), static_cast<std::size_t>(cut.Count));
+    std::map<int, int> piecesWithMark;  // by value
+    const std::vector<TTapeMark> marks = TapeMarks(settings, sizes);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      SCOPED_TRACE("piece " + std::to_string(k + 1));
+      for (const TTapeMark& mark : marks) {
+        for (const TTraceLine& line : pieces[k].Lines) {
+          if (line.X1 == 0 && line.Y1 == line.Y2 && std::abs(line.Y1 - mark.Reading.Y) <= 3 &&
+              line.X2 == mark.Inner.X) {
+            // A graduation of this value lies exactly where the tape has it.
+            EXPECT_EQ(line.Y1, mark.Reading.Y) << "value " << mark.Value;
+            piecesWithMark[mark.Value] += line.Y1 == mark.Reading.Y ? 1 : 0;
+          }
+        }
+      }
+      const std::string name =
+          "\"piece " + std::to_string(k + 1) + " of " + std::to_string(cut.Count) + "\"";
+      EXPECT_EQ(std::count(pieces[k].Texts.begin(), pieces[k].Texts.end(), name), 2);
+      if (k > 0) {
+        // Each piece begins inside the one before it, an overlap before that one's end.
+        EXPECT_EQ(pieces[k].PlaceY - pieces[k - 1].PlaceY, cut.Step);
+        EXPECT_EQ(cut.Length - cut.Step, sizes.Dots.OverlapY);
+        // The join marks of the two pieces lie on the same dots of the tape.
+        const auto joins = [](const TRecordedPiece& piece) {
+          std::vector<int> ys;
+          for (const TTraceLine& line : piece.Lines) {
+            if (line.X2 == 0 && line.X1 < 0 && line.Y1 == line.Y2) {
+              ys.push_back(line.Y1);
+            }
+          }
+          return ys;
+        };
+        const std::vector<int> before = joins(pieces[k - 1]);
+        const std::vector<int> after = joins(pieces[k]);
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(before.back(), after.front());
+      }
+    }
+    int shared = 0;
+    for (const TTapeMark& mark : marks) {
+      EXPECT_GE(piecesWithMark[mark.Value], 1) << "value " << mark.Value << " is on no piece";
+      shared += piecesWithMark[mark.Value] > 1 ? 1 : 0;
+    }
+    if (cut.Count > 1) {
+      EXPECT_GT(shared, 0) << "no graduation lies in an overlap";
+    }
+  }
+}
+
+// A number that runs over a piece's end is printed by each piece that holds any of it, so that it
+// reads whole however the pieces are joined; with a number every degree some always do.
+TEST(TapeSheet, ANumberAcrossAJoinIsOnBothPieces) {
+  TTapeSettings settings;
+  settings.Circumference = 20000;
+  settings.Width = 400;
+  settings.Marks.NumbersEvery = 1;
+  const TTapeSizes sizes = MeasureTape(settings);
+  const TTapePieces cut = CutTape(sizes);
+  ASSERT_GT(cut.Count, 1);
+  std::vector<TRecordedPiece> pieces;
+  for (const TRecordedPage& page :
+       ReadPieces(TraceOf([&](TPrinter& p) { PrintTapeSheet(p, settings); }))) {
+    pieces.insert(pieces.end(), page.Pieces.begin(), page.Pieces.end());
+  }
+  ASSERT_EQ(pieces.size(), static_cast<std::size_t>(cut.Count));
+  int across = 0;
+  for (const TTapeText& text : TapeNumbers(settings, sizes)) {
+    int holders = 0;
+    for (int k = 0; k < cut.Count; ++k) {
+      const TSheetBox box = PieceBox(sizes, cut, k);
+      if (text.Bottom < box.Top || text.Top >= box.Bottom) {
+        continue;
+      }
+      ++holders;
+      const std::vector<std::string>& texts = pieces[static_cast<std::size_t>(k)].Texts;
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "\"" + text.Text + "\""), texts.end())
+          << text.Text << " on piece " << k + 1;
+    }
+    across += holders > 1 ? 1 : 0;
+  }
+  EXPECT_GT(across, 0) << "no number runs over a join";
+}
+
+}  // namespace
