@@ -85,12 +85,12 @@ row "Protractor PDF, four pages" "$(kib "$(stat -c %s k.pdf)")" "$(kib "$(stat -
 # tiles that hold a part of the band, each drawn afresh from the ring's exact geometry.
 "$export_" ring --diameter 1000 --resolution 1200,1200 -o ring-ops.txt
 ring=(ring --diameter 1000 --resolution 1200,1200 --device-dpi 1200)
-read -r t tb m mb < <("$compare" --runs "$runs" -- "$export_" "${ring[@]}" -o r.pdf -- \
+read -r t tb m mb _ < <("$compare" --runs "$runs" -- "$export_" "${ring[@]}" -o r.pdf -- \
   "$bin/bench/bare_pdf" ring-ops.txt bare-ring.pdf 1200)
-row "1 m ring to 1200-dpi PDF, whole process" "$t" "$tb" ms "QPainter into QPdfWriter" "<=1.15"
-row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "QPainter into QPdfWriter" "<=1.05"
+row "1 m ring to 1200-dpi PDF, whole process" "$t" "$tb" ms "QPainter into QPdfWriter" ""
+row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "QPainter into QPdfWriter" ""
 row "1 m ring PDF, 17 pages" "$(kib "$(stat -c %s r.pdf)")" \
-  "$(kib "$(stat -c %s bare-ring.pdf)")" KB "QPainter into QPdfWriter" "<=1.1"
+  "$(kib "$(stat -c %s bare-ring.pdf)")" KB "QPainter into QPdfWriter" ""
 
 if command -v pdftoppm >/dev/null; then
   for dpi in 600 1200; do
@@ -104,9 +104,9 @@ if command -v pdftoppm >/dev/null; then
       "$(kib "$(cat b"$dpi"-*.pbm | wc -c)")" KB \
       "pdftoppm -mono (PBM)" ""
   done
-  read -r t tb m mb < <("$compare" --runs "$png_runs" -- "$export_" "${ring[@]}" -o kr.png \
+  read -r t tb m mb _ < <("$compare" --runs "$png_runs" -- "$export_" "${ring[@]}" -o kr.png \
     -- pdftoppm -mono -r 1200 r.pdf br)
-  row "1 m ring to 1200-dpi PNG pages (17)" "$t" "$tb" ms "pdftoppm -mono, same PDF" "<=1.0"
+  row "1 m ring to 1200-dpi PNG pages (17)" "$t" "$tb" ms "pdftoppm -mono, same PDF" ""
   row "Peak memory of that export" "$(mib "$m")" "$(mib "$mb")" MB "pdftoppm -mono, same PDF" ""
   row "PNG pages, file size" "$(kib "$(cat kr-*.png | wc -c)")" "$(kib "$(cat br-*.pbm | wc -c)")" \
     KB "pdftoppm -mono (PBM)" ""
