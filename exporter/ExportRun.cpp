@@ -76,26 +76,27 @@ std::string PageName(const std::string& output, int number) {
   return output.substr(0, dot) + "-" + std::to_string(number) + output.substr(dot);
 }
 
-void WriteOne(const std::string& output, const std::string& bytes) {
-  TStagedFile file(Checked(output));
-  file.Write(bytes.data(), bytes.size());
-  PlaceAll({&file});
+// The files of one run, written beside their names and put in place together at the end.
+using TStaged = std::vector<std::unique_ptr<TStagedFile>>;
+
+void StageBytes(const TDestination& destination, const std::string& bytes, TStaged& staged) {
+  staged.push_back(std::make_unique<TStagedFile>(destination));
+  staged.back()->Write(bytes.data(), bytes.size());
 }
 
-// The untiled sheet, drawn before any file is written and written once the pages are; its
-// destination was checked before drawing.
-void WriteWhole(const TExportOptions& options, const std::string& svg) {
+// The untiled sheet, drawn before any file is written; its destination was checked before
+// drawing.
+void StageWhole(const TExportOptions& options, const std::string& svg, TStaged& staged) {
   TDestination destination;
   const std::string problem = CheckDestination(options.Whole, destination);
   if (!problem.empty()) {
     throw TBadDestination{"--whole: " + QuotedFileName(options.Whole) + " " + problem};
   }
-  TStagedFile file(destination);
-  file.Write(svg.data(), svg.size());
-  PlaceAll({&file});
+  StageBytes(destination, svg, staged);
 }
 
-void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::ostream& out) {
+void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::ostream& out,
+                TStaged& staged) {
   TRecordingTarget recording;
   jobs.Replay(recording);
   std::string text;
@@ -104,7 +105,7 @@ void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::o
     text += '\n';
   }
   if (options.Output != "-") {
-    WriteOne(options.Output, text);
+    StageBytes(Checked(options.Output), text, staged);
     return;
   }
   errno = 0;
@@ -115,18 +116,15 @@ void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::o
   }
 }
 
-void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options) {
+void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, TStaged& staged) {
   const TDestination destination = Checked(options.Output);
   TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper);
   jobs.Replay(document);
-  const std::string bytes = document.CloseToBytes();
-  TStagedFile file(destination);
-  file.Write(bytes.data(), bytes.size());
-  PlaceAll({&file});
+  StageBytes(destination, document.CloseToBytes(), staged);
 }
 
 // One file a page, drawn one page at a time; a page printed again is copied from its first file.
-void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
+void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, TStaged& staged) {
   std::vector<TDestination> destinations;
   for (int number = 1; number <= jobs.PageCount(); ++number) {
     destinations.push_back(Checked(PageName(options.Output, number)));
@@ -155,11 +153,9 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
       first = &file;
     }
   }
-  std::vector<TStagedFile*> all;
-  for (const std::unique_ptr<TStagedFile>& file : files) {
-    all.push_back(file.get());
+  for (std::unique_ptr<TStagedFile>& file : files) {
+    staged.push_back(std::move(file));
   }
-  PlaceAll(all);
 }
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
@@ -184,24 +180,31 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
       throw EPrinterError("Nothing was printed.");
     }
     const std::string whole = options.Whole.empty() ? std::string() : WholeDrawing(options);
+    TStaged staged;
     // Without -o only the untiled drawing is written.
     switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
         if (!options.Output.empty()) {
-          ExportText(jobs, options, out);
+          ExportText(jobs, options, out, staged);
         }
         break;
       case TOutputKind::Pdf:
-        ExportPdf(jobs, options);
+        ExportPdf(jobs, options, staged);
         break;
       case TOutputKind::Png:
       case TOutputKind::Svg:
-        ExportPages(jobs, options);
+        ExportPages(jobs, options, staged);
         break;
     }
     if (!options.Whole.empty()) {
-      WriteWhole(options, whole);
+      StageWhole(options, whole, staged);
     }
+    // Every file of the run or none: the pages and the untiled drawing are placed together.
+    std::vector<TStagedFile*> all;
+    for (const std::unique_ptr<TStagedFile>& file : staged) {
+      all.push_back(file.get());
+    }
+    PlaceAll(all);
   } catch (const TBadDestination& bad) {
     err << kProgram << ": " << bad.Message << '\n';
     return kExportBadInput;

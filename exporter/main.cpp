@@ -1,5 +1,6 @@
-// korvane-export: the program's sheets, printed by their own windows into PDF, PNG or text.
+// korvane-export: the program's sheets, drawn by their own functions into PDF, PNG, SVG or text.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,5 +8,8 @@
 #include "ExportRun.h"
 
 int main(int argc, char** argv) {
+  // A file past the size limit (ulimit -f) is a write that fails, reported and cleaned up like
+  // any other, not a signal that ends the run with its temporary files left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   return RunExport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }
