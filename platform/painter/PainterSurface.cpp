@@ -6,17 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "LineBand.h"
+#include "DotShapes.h"
 #include "PainterFont.h"
-
-namespace {
-
-// A pen narrower than a dot still draws one dot.
-int PenDots(int penWidth) {
-  return std::max(1, penWidth);
-}
-
-}  // namespace
 
 bool TPainterSurface::BeginPainting(QPaintDevice& device) {
   if (!painter_.begin(&device)) {
@@ -98,46 +89,23 @@ void TPainterSurface::ClipToDevice() {
 }
 
 void TPainterSurface::Rectangle(int x1, int y1, int x2, int y2, int penWidth) {
-  if (x2 < x1) {
-    std::swap(x1, x2);
-  }
-  if (y2 < y1) {
-    std::swap(y1, y2);
-  }
-  const int width = x2 - x1;
-  const int height = y2 - y1;
-  if (width <= 0 || height <= 0) {
-    return;
-  }
-  const int pen = PenDots(penWidth);
-  if (2 * pen >= width || 2 * pen >= height) {
-    FillBlack(QRect(x1, y1, width, height));
-    return;
-  }
-  FillWhite(QRect(x1 + pen, y1 + pen, width - 2 * pen, height - 2 * pen));
-  FillBlack(QRect(x1, y1, width, pen));
-  FillBlack(QRect(x1, y2 - pen, width, pen));
-  FillBlack(QRect(x1, y1 + pen, pen, height - 2 * pen));
-  FillBlack(QRect(x2 - pen, y1 + pen, pen, height - 2 * pen));
+  RectangleBoxes(
+      x1, y1, x2, y2, penWidth,
+      [this](const TDotBox& box) { FillBlack(QRect(box.X, box.Y, box.Width, box.Height)); },
+      [this](const TDotBox& box) { FillWhite(QRect(box.X, box.Y, box.Width, box.Height)); });
 }
 
 void TPainterSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
   const int pen = PenDots(penWidth);
-  // Across the line the pen covers pen dots centred on it; an even pen has its extra dot
-  // before the line.
-  const int before = pen / 2;
-  if (y1 == y2 && x1 != x2) {
-    const int left = x1 < x2 ? x1 : x2 + 1;
-    FillBlack(QRect(left, y1 - before, std::abs(x2 - x1), pen));
-    return;
-  }
-  if (x1 == x2 && y1 != y2) {
-    const int top = y1 < y2 ? y1 : y2 + 1;
-    FillBlack(QRect(x1 - before, top, pen, std::abs(y2 - y1)));
-    return;
-  }
-  if (x1 == x2) {
-    return;  // no length, no dots
+  TDotBox box{};
+  switch (LineShape(x1, y1, x2, y2, pen, box)) {
+    case TLineShape::NoDots:
+      return;
+    case TLineShape::Box:
+      FillBlack(QRect(box.X, box.Y, box.Width, box.Height));
+      return;
+    case TLineShape::Band:
+      break;
   }
   // Any other angle: the band of the pen along the line.
   const TLineBand line = LineBand(x1, y1, x2, y2, pen);

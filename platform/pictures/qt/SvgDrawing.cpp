@@ -7,15 +7,10 @@
 #include <cmath>
 #include <utility>
 
-#include "LineBand.h"
+#include "DotShapes.h"
 #include "PainterFont.h"
 
 namespace {
-
-// A pen narrower than a dot still draws one dot.
-int PenDots(int penWidth) {
-  return std::max(1, penWidth);
-}
 
 std::string Rect(int x, int y, int width, int height) {
   return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
@@ -96,44 +91,23 @@ void TSvgDrawing::FlushShapes() {
 }
 
 void TSvgDrawing::Rectangle(int x1, int y1, int x2, int y2, int penWidth) {
-  if (x2 < x1) {
-    std::swap(x1, x2);
-  }
-  if (y2 < y1) {
-    std::swap(y1, y2);
-  }
-  const int width = x2 - x1;
-  const int height = y2 - y1;
-  if (width <= 0 || height <= 0) {
-    return;
-  }
-  const int pen = PenDots(penWidth);
-  if (2 * pen >= width || 2 * pen >= height) {
-    FillBlack(x1, y1, width, height);
-    return;
-  }
-  FillWhite(x1 + pen, y1 + pen, width - 2 * pen, height - 2 * pen);
-  FillBlack(x1, y1, width, pen);
-  FillBlack(x1, y2 - pen, width, pen);
-  FillBlack(x1, y1 + pen, pen, height - 2 * pen);
-  FillBlack(x2 - pen, y1 + pen, pen, height - 2 * pen);
+  RectangleBoxes(
+      x1, y1, x2, y2, penWidth,
+      [this](const TDotBox& box) { FillBlack(box.X, box.Y, box.Width, box.Height); },
+      [this](const TDotBox& box) { FillWhite(box.X, box.Y, box.Width, box.Height); });
 }
 
 void TSvgDrawing::Line(int x1, int y1, int x2, int y2, int penWidth) {
   const int pen = PenDots(penWidth);
-  // Across the line the pen covers pen dots centred on it; an even pen has its extra dot
-  // before the line.
-  const int before = pen / 2;
-  if (y1 == y2 && x1 != x2) {
-    FillBlack(x1 < x2 ? x1 : x2 + 1, y1 - before, std::abs(x2 - x1), pen);
-    return;
-  }
-  if (x1 == x2 && y1 != y2) {
-    FillBlack(x1 - before, y1 < y2 ? y1 : y2 + 1, pen, std::abs(y2 - y1));
-    return;
-  }
-  if (x1 == x2) {
-    return;  // no length, no dots
+  TDotBox box{};
+  switch (LineShape(x1, y1, x2, y2, pen, box)) {
+    case TLineShape::NoDots:
+      return;
+    case TLineShape::Box:
+      FillBlack(box.X, box.Y, box.Width, box.Height);
+      return;
+    case TLineShape::Band:
+      break;
   }
   const TLineBand band = LineBand(x1, y1, x2, y2, pen);
   AppendPoint(bands_, 'M', band.StartX + band.NormalX, band.StartY + band.NormalY);
