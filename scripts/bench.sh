@@ -5,7 +5,8 @@
 # medians. Page pictures are measured against the tools a user would otherwise run on the
 # exporter's PDF, named in the last column: Ghostscript's pngmono device for one-bit PNG pages
 # (and Poppler's pdftoppm -mono, which writes PBM), Poppler's pdftocairo -svg for SVG pages. Start-up is measured under a private Xvfb. With --micro, the in-process benchmarks
-# (Google Benchmark) follow; later arguments go to them (--benchmark_filter=DialogAnswer ...).
+# (Google Benchmark, a CUPS job's hand-over among them) follow; later arguments go to them
+# (--benchmark_filter=DialogAnswer ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-11}
@@ -21,7 +22,7 @@ echo "Building in build-bench/ (log: $log)"
 mkdir -p build-bench
 if ! cmake -S . -B build-bench -DKORVANE_BENCHMARKS=ON -DBUILD_TESTING=OFF > "$log" 2>&1 ||
    ! cmake --build build-bench -j"$(nproc)" --target korvane korvane-export korvane_bench \
-       korvane_compare bare_window bare_pdf >> "$log" 2>&1; then
+       korvane_hand_over_bench korvane_compare bare_window bare_pdf >> "$log" 2>&1; then
   grep -E -A3 'error|Error' "$log" | head -40
   echo "The build failed; see $log." >&2
   exit 1
@@ -151,4 +152,6 @@ fi
 if [ "$micro" = yes ]; then
   echo
   "$bin/bench/korvane_bench" --benchmark_counters_tabular=true "$@"
+  # A job's hand-over to a CUPS queue, last page drawn to job queued, and the job's size.
+  "$bin/bench/korvane_hand_over_bench" --benchmark_counters_tabular=true "$@"
 fi

@@ -17,6 +17,7 @@
 
 #include "Dialogs.h"
 #include "PdfKit.h"
+#include "PrintDialogSteps.h"
 #include "RealPrinting.h"
 #include "UiTestingHooks.h"
 
@@ -28,29 +29,6 @@ struct Offered {
   int copies = -1;
   bool collate = false;
 };
-
-// Calls act on the next print dialog once it is shown, from inside its modal loop, then accepts
-// the dialog (act may reject it instead).
-void ActInDialogWhenShown(std::function<void(QPrintDialog&)> act) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [=] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QPrintDialog*>(widget);
-      if (dialog == nullptr || !dialog->isVisible()) {
-        continue;
-      }
-      timer->stop();
-      timer->deleteLater();
-      act(*dialog);
-      if (dialog->isVisible()) {
-        dialog->accept();
-      }
-      return;
-    }
-  });
-  timer->start();
-}
 
 // Waits for the print dialog to be shown, notes what it offers, sets copies and collation in
 // its own controls and accepts it. Rejects it instead if the controls cannot be found.
@@ -114,51 +92,6 @@ TEST_F(RealPrinting, RealPrintDialogAcceptedInEachWindow) {
       EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), c.pagesPerJob);
     }
   }
-}
-
-// Chooses the printer in the dialog's own list, as a person would.
-void ChoosePrinter(QPrintDialog& dialog, const std::string& queue) {
-  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-  ASSERT_NE(printers, nullptr);
-  const int index = printers->findText(QString::fromStdString(queue));
-  ASSERT_GE(index, 0) << "the dialog does not list " << queue;
-  printers->setCurrentIndex(index);
-}
-
-// Opens the printer's Properties from the dialog, lets act change them and confirms them.
-void InProperties(QPrintDialog& dialog, std::function<void(QDialog&)> act) {
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [=] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* properties = qobject_cast<QDialog*>(widget);
-      if (properties == nullptr || !properties->isVisible() ||
-          std::string(properties->metaObject()->className()) != "QPrintPropertiesDialog") {
-        continue;
-      }
-      timer->stop();
-      timer->deleteLater();
-      act(*properties);
-      properties->accept();
-      return;
-    }
-  });
-  timer->start();
-  auto* button = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
-  ASSERT_NE(button, nullptr);
-  button->click();  // returns once the Properties are closed
-}
-
-// Picks the first entry of a combo box of the Properties whose text holds `text`.
-void PickInProperties(QDialog& properties, const QString& text) {
-  for (QComboBox* box : properties.findChildren<QComboBox*>()) {
-    const int index = box->findText(text, Qt::MatchContains);
-    if (index >= 0) {
-      box->setCurrentIndex(index);
-      return;
-    }
-  }
-  ADD_FAILURE() << "the Properties offer no " << text.toStdString();
 }
 
 // Margins, orientation and pages per sheet would move, turn or shrink a sheet: not offered.

@@ -137,6 +137,7 @@ struct FaultCase {
   std::function<bool()> breakIt;
   std::function<bool()> mendIt;
   std::vector<std::string> whatWentWrong;  // any of these words, in lower case
+  bool noJob = false;                      // the printing system is not even handed a job
 };
 
 TEST_F(RealPrinting, PrintingSystemFaultEndsInOneMessageAndNoJob) {
@@ -152,6 +153,12 @@ TEST_F(RealPrinting, PrintingSystemFaultEndsInOneMessageAndNoJob) {
        [&] { return PrivateCups::Run("cupsdisable " + raw); },
        [&] { return PrivateCups::Run("cupsenable " + raw); },
        {"stopped", "disabled", "paused"}},
+      {"queue stopped with its own reason",
+       kRawQueue,
+       [&] { return PrivateCups::Run("cupsdisable -r 'Paper jam' " + raw); },
+       [&] { return PrivateCups::Run("cupsenable " + raw); },
+       {"paper jam"},
+       true},
       {"daemon not running",
        kPdfQueue,
        PrivateCups::Halt,
@@ -178,6 +185,9 @@ TEST_F(RealPrinting, PrintingSystemFaultEndsInOneMessageAndNoJob) {
         EXPECT_TRUE(SaysAnyOf(message, c.whatWentWrong))
             << "the message does not say what went wrong: " << message;
         EXPECT_TRUE(PlainWords(message)) << message;
+      }
+      if (c.noJob) {
+        EXPECT_EQ(left.size(), 0u) << "the stopped queue was handed a job";
       }
       for (const CupsJob& job : left) {
         EXPECT_TRUE(job.state == "canceled" || job.state == "aborted")

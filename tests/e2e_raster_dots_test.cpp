@@ -7,11 +7,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CupsRaster.h"
+#include "DAltitude.h"
+#include "DAzimuth.h"
 #include "ImageTarget.h"
+#include "PrintDialogSteps.h"
 #include "Printer.h"
 #include "RealPrinting.h"
 #include "SheetWindows.h"
@@ -48,6 +53,10 @@ const RasterCase kCases[] = {
     // 41.67 dots from the left edge: the grid starts at 42, the rasteriser's first dot too.
     {"300 dpi, 10 pt left and 30 pt top", PrivateCups::kRaster300Queue, TPaper::A4, 300, 1, 42, 125,
      42, 125, 2437, 3383, 595, 842, "A4", "monochrome", "", "sGray"},
+    // The queue's default paper, Letter, with 0.2 inch margins: 14.4 pt, 72 dots.
+    {"360 dpi, its default Letter with 14.4 pt margins", PrivateCups::kRaster360Queue,
+     TPaper::Letter, 360, 1, 72, 72, 72, 72, 2988, 3888, 612, 792, "Letter", "monochrome", "",
+     "sGray"},
     // 333.33 dots from the top: 333 would lie outside the printable area.
     {"600 dpi, 20 pt left and 40 pt top", PrivateCups::kRaster600Queue, TPaper::A4, 600, 1, 167,
      334, 167, 333, 4791, 6683, 595, 842, "A4", "monochrome", "", "sGray"},
@@ -59,17 +68,14 @@ const RasterCase kCases[] = {
      75, 75, 2404, 3433, 595, 842, "A4", "monochrome", "Black", "K"},
 };
 
-class RasterDots : public RealPrinting {
- protected:
-  // The program's own pictures of one job of the sheet, on the grid.
-  static std::vector<TPageImage> OwnPictures(TSheet sheet, int dotsPerInch, TPaper paper) {
-    TImageTarget pictures(dotsPerInch, paper);
-    Printer()->SetTarget(&pictures);
-    PrintOneJob(sheet);
-    Printer()->SetTarget(&TestSession::SystemPrinters());
-    return pictures.TakePages();
+const RasterCase& CaseOf(const char* queue) {
+  for (const RasterCase& c : kCases) {
+    if (std::string(c.queue) == queue) {
+      return c;
+    }
   }
-};
+  throw std::invalid_argument(queue);
+}
 
 // The dots of the raster page that differ from the picture placed as the case says.
 long DifferingDots(const CupsRasterPage& raster, const TPageImage& picture, const RasterCase& c) {
@@ -108,56 +114,175 @@ InkBox InkOn(const CupsRasterPage& raster, const RasterCase& c) {
   return box;
 }
 
+class RasterDots : public RealPrinting {
+ protected:
+  // The program's own pictures of one job of the sheet, on the grid.
+  static std::vector<TPageImage> OwnPictures(TSheet sheet, int dotsPerInch, TPaper paper) {
+    TImageTarget pictures(dotsPerInch, paper);
+    Printer()->SetTarget(&pictures);
+    PrintOneJob(sheet);
+    Printer()->SetTarget(&TestSession::SystemPrinters());
+    return pictures.TakePages();
+  }
+
+  // Clears the queue's last raster and forgets the jobs so far, before a print command.
+  void Prepare(const RasterCase& c) {
+    ForgetEarlierJobs();
+    std::filesystem::remove(PrivateCups::RasterFile(c.queue));
+  }
+
+  // The one job the command made reached the printer as the case says, every dot of every page
+  // as the program's own picture has it.
+  void ExpectTheProgramsOwnDots(const RasterCase& c, TSheet sheet) {
+    EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].state, "completed");
+    EXPECT_EQ(jobs[0].queue, c.queue);
+    EXPECT_EQ(jobs[0].media, c.media);
+    EXPECT_EQ(jobs[0].colorMode, c.colorMode);
+    EXPECT_EQ(jobs[0].colorModel, c.colorModel);
+    std::string error;
+    const std::vector<CupsRasterPage> raster =
+        ReadCupsRaster(PrivateCups::RasterFile(c.queue), &error);
+    ASSERT_FALSE(raster.empty()) << error;
+    const std::vector<TPageImage> pictures = OwnPictures(sheet, c.dotsPerInch, c.paper);
+    ASSERT_EQ(raster.size(), pictures.size());
+    for (std::size_t page = 0; page < raster.size(); ++page) {
+      SCOPED_TRACE("page " + std::to_string(page + 1));
+      const CupsRasterPage& delivered = raster[page];
+      EXPECT_EQ(delivered.resolutionX, c.dotsPerInch * c.across);
+      EXPECT_EQ(delivered.resolutionY, c.dotsPerInch);
+      EXPECT_EQ(delivered.pageWidth, c.pageWidth);
+      EXPECT_EQ(delivered.pageLength, c.pageLength);
+      EXPECT_EQ(delivered.ColorSpaceName(), c.colorSpace);
+      const long differing = DifferingDots(delivered, pictures[page], c);
+      EXPECT_EQ(differing, 0);
+      const InkBox ink = InkOn(delivered, c);
+      // The figures of the closing note: one line a page.
+      std::printf(
+          "figures: %s | %s p%zu | differing %ld | ink %d,%d to %d,%d (%d x %d) | page "
+          "%dx%d pt | %s %s%s%s\n",
+          c.queue, SheetName(sheet), page + 1, differing, ink.left, ink.top, ink.right, ink.bottom,
+          ink.right - ink.left + 1, ink.bottom - ink.top + 1, delivered.pageWidth,
+          delivered.pageLength, jobs[0].colorMode.c_str(), delivered.ColorSpaceName().c_str(),
+          jobs[0].colorModel.empty() ? "" : " ", jobs[0].colorModel.c_str());
+      if (sheet == TSheet::Calibration) {
+        // The square's outline at 200 program dots from the picture's corner, 1420 by 1423.
+        EXPECT_EQ(ink.left, (c.left + 200) * c.across);
+        EXPECT_EQ(ink.top, c.top + 200);
+        EXPECT_EQ(ink.right - ink.left + 1, 1420 * c.across);
+        EXPECT_EQ(ink.bottom - ink.top + 1, 1423);
+      }
+    }
+  }
+};
+
 TEST_F(RasterDots, EveryDotThePrinterReceivesIsTheProgramsOwn) {
   for (const RasterCase& c : kCases) {
     for (const TSheet sheet : kAllSheets) {
       SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
       UseQueue(c.queue);
-      ForgetEarlierJobs();
-      std::filesystem::remove(PrivateCups::RasterFile(c.queue));
+      Prepare(c);
       Session().AnswerDialog(1, true);
       ClickPrint(sheet);
-      EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
-      const std::vector<CupsJob> jobs = FinishedJobs();
-      ASSERT_EQ(jobs.size(), 1u);
-      ASSERT_EQ(jobs[0].state, "completed");
-      EXPECT_EQ(jobs[0].media, c.media);
-      EXPECT_EQ(jobs[0].colorMode, c.colorMode);
-      EXPECT_EQ(jobs[0].colorModel, c.colorModel);
-      std::string error;
-      const std::vector<CupsRasterPage> raster =
-          ReadCupsRaster(PrivateCups::RasterFile(c.queue), &error);
-      ASSERT_FALSE(raster.empty()) << error;
-      const std::vector<TPageImage> pictures = OwnPictures(sheet, c.dotsPerInch, c.paper);
-      ASSERT_EQ(raster.size(), pictures.size());
-      for (std::size_t page = 0; page < raster.size(); ++page) {
-        SCOPED_TRACE("page " + std::to_string(page + 1));
-        const CupsRasterPage& delivered = raster[page];
-        EXPECT_EQ(delivered.resolutionX, c.dotsPerInch * c.across);
-        EXPECT_EQ(delivered.resolutionY, c.dotsPerInch);
-        EXPECT_EQ(delivered.pageWidth, c.pageWidth);
-        EXPECT_EQ(delivered.pageLength, c.pageLength);
-        EXPECT_EQ(delivered.ColorSpaceName(), c.colorSpace);
-        const long differing = DifferingDots(delivered, pictures[page], c);
-        EXPECT_EQ(differing, 0);
-        const InkBox ink = InkOn(delivered, c);
-        // The figures of the closing note: one line a page.
-        std::printf(
-            "figures: %s | %s p%zu | differing %ld | ink %d,%d to %d,%d (%d x %d) | page "
-            "%dx%d pt | %s %s%s%s\n",
-            c.queue, SheetName(sheet), page + 1, differing, ink.left, ink.top, ink.right,
-            ink.bottom, ink.right - ink.left + 1, ink.bottom - ink.top + 1, delivered.pageWidth,
-            delivered.pageLength, jobs[0].colorMode.c_str(), delivered.ColorSpaceName().c_str(),
-            jobs[0].colorModel.empty() ? "" : " ", jobs[0].colorModel.c_str());
-        if (sheet == TSheet::Calibration) {
-          // The square's outline at 200 program dots from the picture's corner, 1420 by 1423.
-          EXPECT_EQ(ink.left, (c.left + 200) * c.across);
-          EXPECT_EQ(ink.top, c.top + 200);
-          EXPECT_EQ(ink.right - ink.left + 1, 1420 * c.across);
-          EXPECT_EQ(ink.bottom - ink.top + 1, 1423);
-        }
-      }
+      ExpectTheProgramsOwnDots(c, sheet);
     }
+  }
+}
+
+// The sheets' other settings, each at a resolution pair of its own that is no whole number of
+// the printer's dots: the printer still receives exactly the program's dots.
+TEST_F(RasterDots, AtOtherSettingsTooThePrinterReceivesTheProgramsOwnDots) {
+  const struct {
+    const char* name;
+    const char* queue;
+    TSheet sheet;
+    int horizontalTenths;  // the resolution pair, in tenths of a dot per inch
+    int verticalTenths;
+    std::function<void()> set;
+  } cases[] = {
+      {"altitude graded, with numbers, at 301.3 by 297.9 dpi", PrivateCups::kRaster300Queue,
+       TSheet::Altitude, 3013, 2979,
+       [] {
+         frmAltitude->RadioButton3->SetChecked(true);
+         frmAltitude->RadioButton4->SetChecked(true);
+       }},
+      {"altitude graded, with numbers, on 1200 by 600 at 1187.3 by 601.1 dpi",
+       PrivateCups::kRaster1200x600Queue, TSheet::Altitude, 11873, 6011,
+       [] {
+         frmAltitude->RadioButton3->SetChecked(true);
+         frmAltitude->RadioButton4->SetChecked(true);
+       }},
+      {"protractor thin at 597.1 by 603.7 dpi", PrivateCups::kRaster600Queue, TSheet::Protractor,
+       5971, 6037, [] { frmAzimuth->RadioButton1->SetChecked(true); }},
+      {"protractor graded on Letter at 359.3 by 362.9 dpi", PrivateCups::kRaster360Queue,
+       TSheet::Protractor, 3593, 3629, [] { frmAzimuth->RadioButton3->SetChecked(true); }},
+  };
+  for (const auto& s : cases) {
+    SCOPED_TRACE(s.name);
+    const RasterCase& c = CaseOf(s.queue);
+    s.set();
+    SetResolution(s.sheet, s.horizontalTenths, s.verticalTenths);
+    UseQueue(c.queue);
+    Prepare(c);
+    Session().AnswerDialog(1, true);
+    ClickPrint(s.sheet);
+    ExpectTheProgramsOwnDots(c, s.sheet);
+  }
+}
+
+// On a queue whose printable area lies a fraction of a point in (14.4 pt), the paper the
+// printer's Properties show is the paper printed on, whether left as the queue's default or
+// picked there; colour picked in the dialog is asked for, and black ink otherwise.
+TEST_F(RasterDots, ThePaperAndColourChosenInTheDialogAreWhatThePrinterPrints) {
+  TestSession::UseSystemPrintDialog();
+  // The queue before it holds A4, which Qt would keep for the next queue.
+  UseQueue(PrivateCups::kRaster300Queue);
+  const auto pick = [](const char* paper) {
+    return [=](QPrintDialog& dialog) {
+      InProperties(dialog, [=](QDialog& properties) {
+        PickInProperties(properties, QString::fromLatin1(paper));
+      });
+    };
+  };
+  // Black ink; once the Properties are shown, through the description's own grey too, which
+  // they start at.
+  const RasterCase& letter = CaseOf(PrivateCups::kRaster360Queue);
+  RasterCase letterInGrey = letter;
+  letterInGrey.colorModel = "Gray";
+  RasterCase a4 = letterInGrey;
+  a4.paper = TPaper::A4;
+  a4.right = 2903;
+  a4.bottom = 4138;
+  a4.pageWidth = 595;
+  a4.pageLength = 842;
+  a4.media = "A4";
+  RasterCase colour = CaseOf(PrivateCups::kRaster360Queue);
+  colour.colorMode = "color";
+  colour.colorSpace = "sRGB";
+  const struct {
+    const char* name;
+    std::function<void(QPrintDialog&)> choose;
+    RasterCase expected;
+  } cases[] = {
+      {"the queue's default paper, the Properties not opened", {}, letter},
+      {"A4 picked in the Properties", pick("A4"), a4},
+      {"US Letter picked again in the Properties", pick("US Letter"), letterInGrey},
+      {"colour picked in the Properties", pick("Color"), colour},
+      {"black again in the next dialog", {}, letter},
+  };
+  for (const auto& d : cases) {
+    SCOPED_TRACE(d.name);
+    Prepare(d.expected);
+    ActInDialogWhenShown([&](QPrintDialog& dialog) {
+      ChoosePrinter(dialog, d.expected.queue);
+      if (d.choose) {
+        d.choose(dialog);
+      }
+    });
+    ClickPrint(TSheet::Calibration);
+    ExpectTheProgramsOwnDots(d.expected, TSheet::Calibration);
   }
 }
 

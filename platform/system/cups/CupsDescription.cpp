@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "CupsDestination.h"
 
@@ -43,6 +46,16 @@ std::optional<int> ChoiceDotsPerInch(ppd_choice_t* choice) {
   return ResolutionDotsPerInch(choice->choice);
 }
 
+// libcups keeps the description's decimals as floats: 777.6 becomes 777.59998, which would put
+// a corner's whole dot one dot further in. The shortest decimal that gives the same float is
+// the number the description wrote.
+double Written(float value) {
+  char text[32] = {};
+  const std::to_chars_result written = std::to_chars(text, text + sizeof(text) - 1, value);
+  *written.ptr = '\0';
+  return std::strtod(text, nullptr);
+}
+
 std::optional<TDescribedPaper> Paper(ppd_file_t* ppd, const std::string& name, int width,
                                      int length) {
   ppd_size_t* size = name.empty() ? nullptr : ppdPageSize(ppd, name.c_str());
@@ -56,13 +69,15 @@ std::optional<TDescribedPaper> Paper(ppd_file_t* ppd, const std::string& name, i
   if (size == nullptr || size->width <= 0 || size->length <= 0) {
     return std::nullopt;
   }
+  const double paperWidth = Written(size->width);
+  const double paperLength = Written(size->length);
   return TDescribedPaper{size->name,
-                         size->width,
-                         size->length,
-                         size->left,
-                         size->length - size->top,
-                         size->width - size->right,
-                         size->bottom};
+                         paperWidth,
+                         paperLength,
+                         Written(size->left),
+                         paperLength - Written(size->top),
+                         paperWidth - Written(size->right),
+                         Written(size->bottom)};
 }
 
 // The description's choice for black ink, else for grey.
@@ -71,26 +86,30 @@ std::string BlackChoice(ppd_file_t* ppd) {
   if (model == nullptr) {
     return {};
   }
-  static const char* const kBlack[] = {"Black", "BlackWhite", "Mono", "Monochrome", "KGray"};
-  static const char* const kGrey[] = {"Gray", "Grayscale", "Grey", "Greyscale"};
-  for (const char* name : kBlack) {
-    for (int i = 0; i < model->num_choices; ++i) {
-      if (SameName(model->choices[i].choice, name)) {
-        return model->choices[i].choice;
-      }
+  const char* blackest = nullptr;
+  int best = 0;
+  for (int i = 0; i < model->num_choices; ++i) {
+    const std::optional<int> rank = BlackInkRank(model->choices[i].choice);
+    if (rank && (blackest == nullptr || *rank < best)) {
+      blackest = model->choices[i].choice;
+      best = *rank;
     }
   }
-  for (const char* name : kGrey) {
-    for (int i = 0; i < model->num_choices; ++i) {
-      if (SameName(model->choices[i].choice, name)) {
-        return model->choices[i].choice;
-      }
-    }
-  }
-  return {};
+  return blackest != nullptr ? blackest : "";
 }
 
 }  // namespace
+
+std::optional<int> BlackInkRank(const char* choice) {
+  static const char* const kBlackThenGrey[] = {"Black", "BlackWhite", "Mono", "Monochrome", "KGray",
+                                               "Gray",  "Grayscale",  "Grey", "Greyscale"};
+  for (int rank = 0; rank < static_cast<int>(std::size(kBlackThenGrey)); ++rank) {
+    if (SameName(choice, kBlackThenGrey[rank])) {
+      return rank;
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_dest_t* dest,
                                                           const std::string& chosenResolution,

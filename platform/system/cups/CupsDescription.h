@@ -26,6 +26,10 @@ struct TPrinterDescription {
   std::string BlackChoice;               // its own black or grey colour model, if it names one
 };
 
+// A description's colour model choices for black ink, then those for grey, by the names that
+// descriptions give them; a lower rank is blacker. Nothing for a colour choice.
+std::optional<int> BlackInkRank(const char* choice);
+
 // Reads the description of the destination (its instance's saved options marked in it):
 // the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the
 // resolution choice named `chosenResolution`, or of the marked choice when that is empty.

@@ -46,9 +46,22 @@ class Connection {
 };
 
 // The queue's own words for its state ("Paper jam"), without a full stop; empty if it has none.
-std::string StateMessage(cups_dest_t* dest) {
-  const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
-  std::string text = message != nullptr ? message : "";
+// The destination's own options leave them out: the queue itself is asked.
+std::string StateMessage(http_t* http, cups_dest_t* dest) {
+  const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+  if (uri == nullptr) {
+    return {};
+  }
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-state-message");
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+  std::string text = message != nullptr && ippGetString(message, 0, nullptr) != nullptr
+                         ? ippGetString(message, 0, nullptr)
+                         : "";
+  ippDelete(response);
   while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {
     text.pop_back();
   }
@@ -66,7 +79,7 @@ std::string StoppedReason(http_t* http, const std::string& queue) {
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   std::string reason;
   if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
-    const std::string message = StateMessage(dest);
+    const std::string message = StateMessage(http, dest);
     reason = "the printer is stopped" + (message.empty() ? "" : " (" + message + ")");
   }
   cupsFreeDests(1, dest);
@@ -80,7 +93,7 @@ std::string RefusalReason(http_t* http, const std::string& queue) {
     return reason;
   }
   if (cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr)) {
-    const std::string message = StateMessage(dest);
+    const std::string message = StateMessage(http, dest);
     if (!message.empty()) {
       reason += " (" + message + ")";
     }

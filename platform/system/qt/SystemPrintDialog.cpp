@@ -9,19 +9,97 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <cups/ppd.h>
 
+#include "CupsDescription.h"
 #include "CupsOptions.h"
 #include "SystemPrinter.h"
 
 namespace {
+
+// The printer's Properties, which Qt makes anew for each printer chosen in the dialog.
+QDialog* PrinterProperties(QPrintDialog& dialog) {
+  for (QDialog* properties : dialog.findChildren<QDialog*>()) {
+    if (std::strcmp(properties->metaObject()->className(), "QPrintPropertiesDialog") == 0) {
+      return properties;
+    }
+  }
+  return nullptr;
+}
+
+// The description's option on its row of the Properties.
+const ppd_option_t* DescribedOption(const QComboBox& choices) {
+  const QVariant option = choices.property("_q_ppd_option");
+  if (!option.isValid() || std::strcmp(option.metaType().name(), "const ppd_option_s*") != 0) {
+    return nullptr;
+  }
+  return *static_cast<const ppd_option_t* const*>(option.constData());
+}
+
+// Set on the printer's Properties once they have been shown, started at black ink.
+constexpr char kShownInBlack[] = "korvane_shown_in_black";
+
+// The Properties' row of the description's colour models, where it offers more than one.
+QComboBox* ColourModels(QWidget& properties) {
+  for (QComboBox* choices : properties.findChildren<QComboBox*>()) {
+    const ppd_option_t* described = DescribedOption(*choices);
+    if (described != nullptr && std::strcmp(described->keyword, "ColorModel") == 0) {
+      return choices;
+    }
+  }
+  return nullptr;
+}
+
+// The description's choice that a row shows (its items hold the choices' places).
+const char* ShownChoice(const QComboBox& choices) {
+  const ppd_option_t* described = DescribedOption(choices);
+  const int index = choices.currentData().toInt();
+  if (described == nullptr || index < 0 || index >= described->num_choices) {
+    return "";
+  }
+  return described->choices[index].choice;
+}
+
+// On a printer that leaves colour to its description, Qt takes the colour from the Properties'
+// colour model, which starts at the description's default (colour, on most colour printers):
+// when first shown they start at its blackest choice instead, and colour is what the user picks
+// there.
+void StartInBlackInk(QWidget& properties) {
+  if (properties.property(kShownInBlack).toBool()) {
+    return;
+  }
+  properties.setProperty(kShownInBlack, true);
+  QComboBox* models = ColourModels(properties);
+  if (models == nullptr) {
+    return;
+  }
+  const ppd_option_t* described = DescribedOption(*models);
+  int blackest = -1;
+  int best = 0;
+  for (int item = 0; item < models->count(); ++item) {
+    const int index = models->itemData(item).toInt();
+    if (index < 0 || index >= described->num_choices) {
+      continue;
+    }
+    const std::optional<int> rank = BlackInkRank(described->choices[index].choice);
+    if (rank && (blackest < 0 || *rank < best)) {
+      blackest = item;
+      best = *rank;
+    }
+  }
+  if (blackest >= 0) {
+    models->setCurrentIndex(blackest);
+  }
+}
 
 // Qt's own dialog still offers "Pages from" and the page set with the page-range option off;
 // the sheets always print whole, so the print range is not offered at all.
@@ -88,6 +166,7 @@ class PropertiesTrimmer : public QObject {
       if (auto* printerOptions =
               watched->findChild<QWidget*>(QStringLiteral("cupsPropertiesPage"))) {
         HideHeldBackOptions(*printerOptions);
+        StartInBlackInk(*static_cast<QWidget*>(watched));
       }
     }
     return QObject::eventFilter(watched, event);
@@ -98,11 +177,7 @@ class PropertiesTrimmer : public QObject {
   // holds back (a "fit to page" of the printer, say) would be ignored, so their rows go.
   static void HideHeldBackOptions(QWidget& page) {
     for (QComboBox* choices : page.findChildren<QComboBox*>()) {
-      const QVariant option = choices->property("_q_ppd_option");
-      if (!option.isValid() || std::strcmp(option.metaType().name(), "const ppd_option_s*") != 0) {
-        continue;
-      }
-      const auto* described = *static_cast<const ppd_option_t* const*>(option.constData());
+      const ppd_option_t* described = DescribedOption(*choices);
       if (described == nullptr || !ReservedCupsOption(described->keyword)) {
         continue;
       }
@@ -114,6 +189,22 @@ class PropertiesTrimmer : public QObject {
     }
   }
 };
+
+// The paper the printer's Properties show on confirmation: the one picked there, or the queue's
+// own default, which they start from. Qt lets it go where the printable area's margins, taken to
+// the dialog's units and back, come out a hair inside the printer's own (14.4 pt is 5.08 mm),
+// and keeps the paper of the printer chosen before.
+std::optional<QPageSize> PaperShownInProperties(QPrintDialog& dialog) {
+  QDialog* properties = PrinterProperties(dialog);
+  auto* paper = properties != nullptr
+                    ? properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))
+                    : nullptr;
+  if (paper == nullptr) {
+    return std::nullopt;
+  }
+  const QPageSize shown = paper->currentData().value<QPageSize>();
+  return shown.isValid() ? std::optional<QPageSize>(shown) : std::nullopt;
+}
 
 }  // namespace
 
@@ -135,6 +226,20 @@ bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
   const bool confirmed = dialog.exec() == QDialog::Accepted;
   qApp->removeEventFilter(&trimmer);
   if (confirmed) {
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+      if (const std::optional<QPageSize> paper = PaperShownInProperties(dialog)) {
+        printer.setPageSize(*paper);
+      }
+      // Qt calls every colour model but one named "Gray" colour, also the default of
+      // Properties never shown; black ink is any of the description's black or grey choices.
+      QDialog* properties = PrinterProperties(dialog);
+      if (const QComboBox* models = properties != nullptr ? ColourModels(*properties) : nullptr) {
+        const bool picked = properties->property(kShownInBlack).toBool();
+        printer.setColorMode(picked && !BlackInkRank(ShownChoice(*models)) ? QPrinter::Color
+                                                                           : QPrinter::GrayScale);
+      }
+      paperQueue_ = printer.printerName().toStdString();
+    }
     copies = printer.copyCount();
     collate = printer.collateCopies();
   }

@@ -1,6 +1,7 @@
 #include "SystemPrinter.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "CupsTarget.h"
 #include "PdfFileTarget.h"
@@ -60,6 +61,15 @@ std::unique_ptr<TSurface> TSystemPrinter::StartJob(const std::string& title) {
   QPrinter& printer = made.printer;
   std::unique_ptr<TSurface> job;
   if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+    const std::string queue = printer.printerName().toStdString();
+    if (queue != paperQueue_) {
+      // Qt keeps the paper of the queue before wherever the new one has it too.
+      const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+      if (paper.isValid()) {
+        printer.setPageSize(paper);
+      }
+      paperQueue_ = queue;
+    }
     job = made.cups.StartJob(title);
   } else {
     // A PDF file has no printer's margins: dot (0, 0) is the page corner, as on the

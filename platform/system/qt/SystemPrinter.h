@@ -4,6 +4,7 @@
 // made on first use, by the first print command.
 
 #include <memory>
+#include <string>
 
 #include "SystemPrinting.h"
 
@@ -29,4 +30,7 @@ class TSystemPrinter : public TSystemPrinters {
   struct Impl;
   Impl& Make();
   std::unique_ptr<Impl> impl_;
+  // The queue whose paper the printer holds: the one confirmed in the dialog. Another queue
+  // (the start's default, or one set on the printer directly) prints on its own default paper.
+  std::string paperQueue_;
 };
