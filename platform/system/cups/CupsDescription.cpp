@@ -56,8 +56,7 @@ double Written(float value) {
   return std::strtod(text, nullptr);
 }
 
-std::optional<TDescribedPaper> Paper(ppd_file_t* ppd, const std::string& name, int width,
-                                     int length) {
+std::optional<TExactPaper> Paper(ppd_file_t* ppd, const std::string& name, int width, int length) {
   ppd_size_t* size = name.empty() ? nullptr : ppdPageSize(ppd, name.c_str());
   for (int i = 0; size == nullptr && i < ppd->num_sizes; ++i) {
     ppd_size_t& candidate = ppd->sizes[i];
@@ -71,13 +70,12 @@ std::optional<TDescribedPaper> Paper(ppd_file_t* ppd, const std::string& name, i
   }
   const double paperWidth = Written(size->width);
   const double paperLength = Written(size->length);
-  return TDescribedPaper{size->name,
-                         paperWidth,
-                         paperLength,
-                         Written(size->left),
-                         paperLength - Written(size->top),
-                         paperWidth - Written(size->right),
-                         Written(size->bottom)};
+  return TExactPaper{paperWidth,
+                     paperLength,
+                     Written(size->left),
+                     paperLength - Written(size->top),
+                     paperWidth - Written(size->right),
+                     Written(size->bottom)};
 }
 
 // The description's choice for black ink, else for grey.

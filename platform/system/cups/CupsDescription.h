@@ -8,22 +8,13 @@
 #include <optional>
 #include <string>
 
-// A paper and its printable area in points, as the description gives them.
-struct TDescribedPaper {
-  std::string Name;
-  double Width = 0;
-  double Length = 0;
-  double Left = 0;  // the printable area, from each edge
-  double Top = 0;
-  double Right = 0;
-  double Bottom = 0;
-};
+#include "CupsDestination.h"
 
 struct TPrinterDescription {
-  std::optional<TDescribedPaper> Paper;  // the paper asked for, when the description has it
-  std::optional<int> DotsPerInch;        // of the chosen or default resolution
-  bool Monochrome = false;               // a black-and-white printer
-  std::string BlackChoice;               // its own black or grey colour model, if it names one
+  std::optional<TExactPaper> Paper;  // the paper asked for, when the description has it
+  std::optional<int> DotsPerInch;    // of the chosen or default resolution
+  bool Monochrome = false;           // a black-and-white printer
+  std::string BlackChoice;           // its own black or grey colour model, if it names one
 };
 
 // A description's colour model choices for black ink, then those for grey, by the names that

@@ -161,9 +161,7 @@ TDestinationPage DestinationPage(const std::string& queue, const std::string& ch
     page.Margins = *margins;
   }
   if (described && described->Paper) {
-    const TDescribedPaper& exact = *described->Paper;
-    page.Exact =
-        TExactPaper{exact.Width, exact.Length, exact.Left, exact.Top, exact.Right, exact.Bottom};
+    page.Exact = described->Paper;
   }
   if (described) {
     page.Monochrome = described->Monochrome;
