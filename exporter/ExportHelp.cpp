@@ -2,6 +2,7 @@
 
 std::string ExportHelpText() {
   return R"(Usage: korvane-export SHEET -o FILE [OPTION]...
+       korvane-export resolution OPTION...
 Prints one of korvane's sheets into a file, exactly as its window prints it.
 
 Sheets:
@@ -40,6 +41,15 @@ Settings, as the windows offer them:
 
   -h, --help               this text
   --version                the program's version
+
+The resolution for a file, from a calibration (prints the pair as H,V):
+  korvane-export resolution --measured X,Y --resolution H,V
+                           the pair that makes the square of a test print made at H,V
+                           measure 100 mm, from its measured sides X and Y in mm
+  korvane-export resolution --calibrated H,V --printer-dpi R [--device-dpi G]
+                           for a printer of R dots per inch calibrated as H,V: the
+                           --resolution that makes a page of G dots per inch (default
+                           1200) true to size on it; --measured may stand for --calibrated
 
 Exit status: 0 written; 1 the printing or writing failed, nothing written;
 2 a bad command line or output file, nothing written. Ended by SIGINT, SIGTERM

@@ -26,13 +26,15 @@ bool EndsWith(const std::string& text, const std::string& ending) {
   return text.size() >= ending.size() && Lower(text.substr(text.size() - ending.size())) == ending;
 }
 
-std::string TenthsText(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 bool AllDigits(const std::string& text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+std::string TenthsText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 // A decimal with at most one decimal, in tenths. A sign is read, so that "-5.0" is reported as
@@ -92,6 +94,8 @@ int ParseWholeNumber(const std::string& option, const std::string& text, int low
   }
   return value;
 }
+
+namespace {
 
 // The sheet's window has the setting: the options that only some windows have.
 void RequireSheet(const std::map<std::string, std::string>& given, const std::string& option,

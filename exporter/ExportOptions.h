@@ -42,3 +42,13 @@ struct TParseResult {
 
 // Reads the arguments after the program name. Looks at nothing but the arguments.
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
+
+// The readers of the options' values, shared by the commands: a value in tenths with at most one
+// decimal ("600.0" is 6000) and a whole number, each within lowest and highest; they throw
+// TBadInput (CommandLine.h) with a line that starts with the option.
+int ParseTenths(const std::string& option, const std::string& text, int lowest, int highest,
+                const std::string& unit);
+int ParseWholeNumber(const std::string& option, const std::string& text, int lowest, int highest,
+                     const std::string& unit);
+// Tenths as the options take them: 6024 is "602.4".
+std::string TenthsText(int tenths);

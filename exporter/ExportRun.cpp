@@ -15,6 +15,7 @@
 #include "Printer.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
+#include "ResolutionCommand.h"
 #include "SheetCopies.h"
 #include "SheetInputs.h"
 #include "StagedFiles.h"
@@ -195,6 +196,9 @@ int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (!arguments.empty() && arguments[0] == kResolutionCommand) {
+    return RunResolutionCommand({arguments.begin() + 1, arguments.end()}, out, err);
+  }
   const TParseResult parsed = ParseExportOptions(arguments);
   if (!parsed.Error.empty()) {
     err << kProgram << ": " << parsed.Error << '\n';
