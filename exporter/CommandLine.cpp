@@ -16,7 +16,7 @@ struct TOptionSpec {
 constexpr TOptionSpec kOptions[] = {
     {"--resolution", true}, {"--width", true},  {"--length", true},      {"--lines", true},
     {"--numbers", true},    {"--copies", true}, {"--no-collate", false}, {"--device-dpi", true},
-    {"--paper", true},      {"--output", true},
+    {"--paper", true},      {"--output", true}, {"--margin", true},
 };
 
 class TWordReader {

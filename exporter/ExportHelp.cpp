@@ -22,7 +22,11 @@ followed and the file it names is replaced, keeping its permissions.
 Pages of PDF, PNG and SVG output:
   --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
                            4800, for .png up to 2400
-  --paper a4|letter        the paper (default a4); drawn from its corner, no margin
+  --paper a4|letter        the paper (default a4)
+  --margin M               dot (0, 0) lies M mm in from the paper's top-left corner,
+                           0.0 to 50.0 (default 8.0: every sheet clear of a printer's
+                           unprintable border of up to 5 mm); 0 draws from the corner.
+                           Print such a file at 100 %: lp -o print-scaling=none FILE.pdf
 
 Settings, as the windows offer them:
   --resolution H,V         the printer's calibrated dots per inch, horizontally and

@@ -129,6 +129,11 @@ class TOptionValues {
     const bool pages = options.Kind != TOutputKind::Text;
     RequireSheet(words_.Given, "--device-dpi", pages, ".pdf, .png and .svg output");
     RequireSheet(words_.Given, "--paper", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--margin", pages, ".pdf, .png and .svg output");
+    if (words_.Has("--margin")) {
+      options.Margin =
+          ParseTenths("--margin", words_.Value("--margin"), 0, kWidestMargin, "mm, one decimal");
+    }
 
     if (words_.Has("--resolution")) {
       ReadResolution(words_.Value("--resolution"), options);

@@ -9,6 +9,13 @@
 #include "SheetInputs.h"
 #include "Sheets.h"
 
+// Dot (0, 0) of PDF, PNG and SVG pages this far in from the paper's edges, in tenths of a
+// millimetre. The protractor, the widest sheet, spans 191 mm of A4's 210: 8 mm keeps it, and
+// every other sheet, clear of a printer's unprintable border of up to 5 mm on both sides, about
+// 4 mm to spare on each; Letter is wider and the longest altitude strips still fit.
+inline constexpr int kDefaultMargin = 80;
+inline constexpr int kWidestMargin = 500;
+
 // Chosen by the output file's ending; standard output ("-") takes the text trace.
 enum class TOutputKind { Pdf, Png, Svg, Text };
 
@@ -27,7 +34,8 @@ struct TExportOptions {
   bool Collate = true;
   int DeviceDpi = 1200;  // the dot grid of PDF, PNG and SVG pages
   TPaper Paper = TPaper::A4;
-  std::string Output;  // "-" is standard output
+  int Margin = kDefaultMargin;  // tenths of a millimetre from the paper's top-left corner
+  std::string Output;           // "-" is standard output
   TOutputKind Kind = TOutputKind::Text;
 };
 

@@ -9,6 +9,7 @@
 #include "BuildSettings.h"
 #include "ExportHelp.h"
 #include "ExportOptions.h"
+#include "PageArea.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
 #include "PictureSession.h"
@@ -91,9 +92,9 @@ void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::o
   }
 }
 
-void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options) {
+void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area) {
   const TDestination destination = Checked(options.Output);
-  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper);
+  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin);
   jobs.Replay(document);
   const std::string bytes = document.CloseToBytes();
   TStagedFile file(destination);
@@ -102,7 +103,7 @@ void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options) {
 }
 
 // One file a page, drawn one page at a time; a page printed again is copied from its first file.
-void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
+void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area) {
   std::vector<TDestination> destinations;
   for (int number = 1; number <= jobs.PageCount(); ++number) {
     destinations.push_back(Checked(PageName(options.Output, number)));
@@ -121,10 +122,11 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options) {
       }
       const TPageDrawing draw = [&](TSurface& surface) { jobs.DrawPage(page, surface); };
       if (options.Kind == TOutputKind::Png) {
-        WritePngPage(options.DeviceDpi, options.Paper, draw,
-                     [&](const void* bytes, std::size_t size) { file.Write(bytes, size); });
+        WritePngPage(
+            options.DeviceDpi, options.Paper, draw,
+            [&](const void* bytes, std::size_t size) { file.Write(bytes, size); }, area.Origin);
       } else {
-        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw);
+        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw, area.Origin);
         file.Write(svg.data(), svg.size());
       }
       file.Close();
@@ -144,6 +146,8 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
   if (!platform.Ok()) {
     return kExportFailed;
   }
+  // The sheets' usable page, once for the run: the sheets that tile themselves are sized by it.
+  const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
   TRecordedJobs jobs;
   try {
     PrintSheet(options, jobs);
@@ -164,11 +168,11 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
         ExportText(jobs, options, out);
         break;
       case TOutputKind::Pdf:
-        ExportPdf(jobs, options);
+        ExportPdf(jobs, options, area);
         break;
       case TOutputKind::Png:
       case TOutputKind::Svg:
-        ExportPages(jobs, options);
+        ExportPages(jobs, options, area);
         break;
     }
   } catch (const TBadDestination& bad) {

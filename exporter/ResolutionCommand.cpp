@@ -11,6 +11,7 @@
 #include "ExportOptions.h"
 #include "ExportRun.h"
 #include "SettingRanges.h"
+#include "WholeDots.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ constexpr int kLongestMeasure = 30000;
 
 constexpr const char* kOptions[] = {"--measured", "--resolution", "--calibrated", "--printer-dpi",
                                     "--device-dpi"};
-
-// numerator / denominator to the nearest whole number, ties to even, as the sheets round.
-int RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
-  const std::int64_t whole = numerator / denominator;
-  const std::int64_t twice = 2 * (numerator % denominator);
-  if (twice > denominator || (twice == denominator && whole % 2 != 0)) {
-    return static_cast<int>(whole + 1);
-  }
-  return static_cast<int>(whole);
-}
 
 std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& value,
                                               const std::string& example) {
