@@ -5,6 +5,7 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "PrintingOptions.h"
 #include "SettingRanges.h"
 
 namespace {
@@ -116,7 +117,11 @@ class TOptionValues {
     }
     TExportOptions options;
     options.Sheet = words_.Sheet;
-    ReadOutput(options);
+    if (words_.Has("--print")) {
+      ReadPrinting(words_, options);
+    } else {
+      ReadOutput(options);
+    }
     const bool altitude = words_.Sheet == TSheet::Altitude;
     const bool protractor = words_.Sheet == TSheet::Protractor;
     RequireSheet(words_.Given, "--width", altitude, "the altitude sheet");
@@ -128,7 +133,9 @@ class TOptionValues {
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
     RequireSheet(words_.Given, "--device-dpi", pages, ".pdf, .png and .svg output");
-    RequireSheet(words_.Given, "--paper", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--paper", pages || options.Print,
+                 ".pdf, .png and .svg output and --print");
+    RequireSheet(words_.Given, "--print-option", options.Print, "--print");
     RequireSheet(words_.Given, "--margin", pages, ".pdf, .png and .svg output");
     if (words_.Has("--margin")) {
       options.Margin =
@@ -137,6 +144,7 @@ class TOptionValues {
 
     if (words_.Has("--resolution")) {
       ReadResolution(words_.Value("--resolution"), options);
+      options.ResolutionGiven = true;
     }
     if (words_.Has("--width")) {
       options.StripWidth = ParseTenths("--width", words_.Value("--width"), kStripWidthRange.Lowest,
@@ -175,6 +183,7 @@ class TOptionValues {
                         " is not allowed; use a4 or letter"};
       }
       options.Paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
+      options.PaperGiven = true;
     }
     return options;
   }

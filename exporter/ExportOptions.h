@@ -2,6 +2,7 @@
 // The command line of korvane-export: which sheet, with which window settings, into which file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ImageTarget.h"
@@ -34,9 +35,18 @@ struct TExportOptions {
   bool Collate = true;
   int DeviceDpi = 1200;  // the dot grid of PDF, PNG and SVG pages
   TPaper Paper = TPaper::A4;
-  int Margin = kDefaultMargin;  // tenths of a millimetre from the paper's top-left corner
-  std::string Output;           // "-" is standard output
+  std::string Output;  // "-" is standard output
   TOutputKind Kind = TOutputKind::Text;
+
+  // Dot (0, 0) of file pages from the paper's top-left corner, in tenths of a millimetre.
+  int Margin = kDefaultMargin;
+  // --print[=QUEUE]: the jobs go to the queue (empty for the default printer), not to a file.
+  bool Print = false;
+  std::string Queue;
+  std::vector<std::pair<std::string, std::string>> PrintOptions;  // NAME=VALUE, in order
+  // Without --resolution a printer's pair is its own dots, known once the queue is asked.
+  bool ResolutionGiven = false;
+  bool PaperGiven = false;  // else a printer takes its own default paper
 };
 
 enum class TRequest { Export, Help, Version };

@@ -14,6 +14,7 @@
 #include "PdfDocumentTarget.h"
 #include "PictureSession.h"
 #include "Printer.h"
+#include "QueuePrint.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
 #include "ResolutionCommand.h"
@@ -35,15 +36,6 @@ TSheetSettings SheetSettings(const TExportOptions& options) {
   settings.Lines = options.Lines;
   settings.Numbers = options.Numbers;
   return settings;
-}
-
-// Every job of the sheet, its copies as the sheet's window makes them, into target. A job
-// that fails is abandoned by the printer, and its error is raised.
-void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
-  TPrinter printer;
-  printer.SetTarget(&target);
-  PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
-                   options.Copies, options.Collate);
 }
 
 // A destination that cannot be written: the command line is at fault, and nothing is touched.
@@ -146,6 +138,9 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
   if (!platform.Ok()) {
     return kExportFailed;
   }
+  if (options.Print) {
+    return PrintOnQueue(options, err);
+  }
   // The sheets' usable page, once for the run: the sheets that tile themselves are sized by it.
   const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
   TRecordedJobs jobs;
@@ -199,6 +194,13 @@ int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
+  TPrinter printer;
+  printer.SetTarget(&target);
+  PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
+                   options.Copies, options.Collate);
+}
+
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   if (!arguments.empty() && arguments[0] == kResolutionCommand) {
     return RunResolutionCommand({arguments.begin() + 1, arguments.end()}, out, err);
@@ -216,8 +218,8 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     case TRequest::Export:
       break;
   }
-  if (parsed.Options.Output != "-" && parsed.Options.Kind != TOutputKind::Png &&
-      parsed.Options.Kind != TOutputKind::Svg) {
+  if (!parsed.Options.Print && parsed.Options.Output != "-" &&
+      parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
     // Refused before anything is drawn; the pages' names are checked once they are counted.
     TDestination destination;
     const std::string problem = CheckDestination(parsed.Options.Output, destination);
