@@ -114,7 +114,11 @@ class TWordReader {
 
   void ReadSheetName(const std::string& argument) {
     if (words_.SheetGiven) {
-      throw TBadInput{"unexpected argument " + Quoted(argument) + ": one sheet at a time"};
+      // "--print Office" means the queue: a flag takes its value only after "=".
+      const bool queue = words_.Has("--print") && words_.Value("--print").empty();
+      throw TBadInput{
+          "unexpected argument " + Quoted(argument) +
+          (queue ? ": name the printer as --print=" + argument : ": one sheet at a time")};
     }
     const std::string name = Lower(argument);
     for (const TSheet sheet : kAllSheets) {

@@ -2,6 +2,7 @@
 
 std::string ExportHelpText() {
   return R"(Usage: korvane-export SHEET -o FILE [OPTION]...
+       korvane-export SHEET --print[=QUEUE] [OPTION]...
        korvane-export resolution OPTION...
 Prints one of korvane's sheets into a file, exactly as its window prints it.
 
@@ -18,6 +19,14 @@ Output, chosen by the file's ending:
   -o -                     the drawing operations on standard output
 A file is replaced only when the whole export has succeeded; a symbolic link is
 followed and the file it names is replaced, keeping its permissions.
+
+A printer instead of a file, as the sheet's window prints (no dialog is shown):
+  --print[=QUEUE]          the CUPS queue, or the default printer; in the queue's own
+                           dots from its printable corner, on --paper or its own paper
+  --print-option NAME=VALUE
+                           one of the queue's options, as lp -o takes it (repeatable),
+                           such as Resolution=1200dpi or sides=two-sided-long-edge
+  --resolution H,V is then the printer's calibrated resolution (default: its own dots).
 
 Pages of PDF, PNG and SVG output:
   --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
