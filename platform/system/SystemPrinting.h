@@ -1,6 +1,7 @@
 #pragma once
 // The system's printers, for the program and its tests: the exporter and the benchmarks print
-// without them, and link neither Qt's print support nor libcups.
+// without them, and link neither Qt's print support nor libcups (korvane-export --print loads
+// the printing module and chooses its queue through ChooseQueue).
 //
 // A job's way from the printer object to paper, in three steps:
 //   TPrinter::BeginDoc -> TSystemPrinting (the printer object's target, owned by the program's
