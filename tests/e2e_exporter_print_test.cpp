@@ -17,9 +17,10 @@ namespace {
 
 using ExporterPrinting = RealPrinting;
 
-TExporterRun Export(const std::vector<std::string>& arguments) {
+// setUp: shell commands of the test's own before the run.
+TExporterRun Export(const std::vector<std::string>& arguments, const std::string& setUp = "") {
   const TScratchFolder folder;
-  const TExporterRun run = RunExporter(arguments, folder.Path());
+  const TExporterRun run = RunExporterAfter(setUp, arguments, folder.Path());
   EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "--print writes no file";
   return run;
 }
@@ -130,9 +131,12 @@ struct CopiesCase {
 };
 
 // "--print" alone is the printing system's default: the private daemon's own, moved to another
-// queue for the test, so that no other default could pass for it.
+// queue for the test, so that no other default could pass for it. The run has a home of its
+// own: a default saved by other tests' lpoptions in the daemon's home would take its place.
 TEST_F(ExporterPrinting, CopiesMakeTheWindowsJobsOnTheDaemonsDefaultPrinter) {
   ASSERT_TRUE(PrivateCups::Run(std::string("lpadmin -d ") + PrivateCups::k300Queue));
+  const TScratchFolder home;
+  const std::string ownHome = "HOME=" + ShellQuoted(home.Path()) + " && export HOME && ";
   const CopiesCase cases[] = {
       {"calibration, 3 copies: 3 jobs",
        {"calibration", "--copies", "3"},
@@ -157,7 +161,7 @@ TEST_F(ExporterPrinting, CopiesMakeTheWindowsJobsOnTheDaemonsDefaultPrinter) {
     ForgetEarlierJobs();
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("--print");
-    const TExporterRun run = Export(arguments);
+    const TExporterRun run = Export(arguments, ownHome);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     const std::vector<CupsJob> jobs = FinishedJobs();
     ASSERT_EQ(jobs.size(), c.jobs);
