@@ -11,6 +11,8 @@ namespace {
 struct TOptionSpec {
   const char* Name;
   bool TakesValue;
+  bool ValueAfterEquals = false;  // a flag that may take a value, as --print=QUEUE
+  bool Repeatable = false;        // each value kept, in order
 };
 
 constexpr TOptionSpec kOptions[] = {
@@ -40,6 +42,23 @@ constexpr TOptionSpec kOptions[] = {
     {"--whole", true},
     {"--stroke-font", true},
 };
+
+// Where the pages go beyond a file: their margin, or a printer.
+constexpr TOptionSpec kPlacingOptions[] = {
+    {"--margin", true},
+    {"--print", false, true},
+    {"--print-option", true, false, true},
+};
+
+const TOptionSpec* KnownOption(const std::string& name) {
+  const auto named = [&](const TOptionSpec& s) { return name == s.Name; };
+  if (const auto* known = std::find_if(std::begin(kOptions), std::end(kOptions), named);
+      known != std::end(kOptions)) {
+    return known;
+  }
+  const auto* known = std::find_if(std::begin(kPlacingOptions), std::end(kPlacingOptions), named);
+  return known != std::end(kPlacingOptions) ? known : nullptr;
+}
 
 class TWordReader {
  public:
@@ -72,22 +91,38 @@ class TWordReader {
     const std::size_t equals = argument.find('=');
     std::string spelled = argument.substr(0, equals);
     const std::string name = spelled == "-o" ? "--output" : spelled;
-    const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                    [&](const TOptionSpec& s) { return name == s.Name; });
-    if (known == std::end(kOptions)) {
+    const TOptionSpec* known = KnownOption(name);
+    if (known == nullptr) {
       throw TBadInput{"unknown option " + Quoted(spelled) + "; see korvane-export --help"};
     }
-    if (words_.Has(name)) {
+    if (words_.Has(name) && !known->Repeatable) {
       throw TBadInput{spelled + " is given twice"};
     }
     words_.Spelling[name] = spelled;
+    if (known->Repeatable) {
+      const std::size_t last = ReadValue(index, spelled, name, equals);
+      words_.Repeated[name].push_back(words_.Given[name]);
+      return last;
+    }
     if (!known->TakesValue) {
+      if (known->ValueAfterEquals) {
+        words_.Given[name] = equals == std::string::npos ? "" : argument.substr(equals + 1);
+        return index;
+      }
       if (equals != std::string::npos) {
         throw TBadInput{spelled + " takes no value"};
       }
       words_.Given[name] = "";
       return index;
     }
+    return ReadValue(index, spelled, name, equals);
+  }
+
+  // The option's value, after its "=" or as the next argument; returns the index of the last
+  // argument read.
+  std::size_t ReadValue(std::size_t index, const std::string& spelled, const std::string& name,
+                        std::size_t equals) {
+    const std::string& argument = arguments_[index];
     if (equals != std::string::npos) {
       words_.Given[name] = argument.substr(equals + 1);
       return index;
@@ -101,7 +136,11 @@ class TWordReader {
 
   void ReadSheetName(const std::string& argument) {
     if (words_.SheetGiven) {
-      throw TBadInput{"unexpected argument " + Quoted(argument) + ": one sheet at a time"};
+      // "--print Office" means the queue: a flag takes its value only after "=".
+      const bool queue = words_.Has("--print") && words_.Value("--print").empty();
+      throw TBadInput{
+          "unexpected argument " + Quoted(argument) +
+          (queue ? ": name the printer as --print=" + argument : ": one sheet at a time")};
     }
     const std::string name = Lower(argument);
     for (const TSheet sheet : kAllSheets) {

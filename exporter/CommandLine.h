@@ -17,6 +17,7 @@ struct TCommandWords {
   TRequest Request = TRequest::Export;
   std::map<std::string, std::string> Given;     // option -> value, "--output" for -o too
   std::map<std::string, std::string> Spelling;  // option -> as the user wrote it
+  std::map<std::string, std::vector<std::string>> Repeated;  // every value of those that repeat
   TSheet Sheet = TSheet::Calibration;
   TScaleSheet Scale = TScaleSheet::None;  // the ring or the tape, in place of Sheet
   bool SheetGiven = false;

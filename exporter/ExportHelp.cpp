@@ -2,6 +2,8 @@
 
 std::string ExportHelpText() {
   return R"(Usage: korvane-export SHEET -o FILE [OPTION]...
+       korvane-export SHEET --print[=QUEUE] [OPTION]...
+       korvane-export resolution OPTION...
 Prints one of korvane's sheets into a file, exactly as its window prints it.
 
 Sheets:
@@ -20,10 +22,22 @@ Output, chosen by the file's ending:
 A file is replaced only when the whole export has succeeded; a symbolic link is
 followed and the file it names is replaced, keeping its permissions.
 
+A printer instead of a file, as the sheet's window prints (no dialog is shown):
+  --print[=QUEUE]          the CUPS queue, or the default printer; in the queue's own
+                           dots from its printable corner, on --paper or its own paper
+  --print-option NAME=VALUE
+                           one of the queue's options, as lp -o takes it (repeatable),
+                           such as Resolution=1200dpi or sides=two-sided-long-edge
+  --resolution H,V is then the printer's calibrated resolution (default: its own dots).
+
 Pages of PDF, PNG and SVG output:
   --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
                            4800, for .png up to 2400
-  --paper a4|letter        the paper (default a4); drawn from its corner, no margin
+  --paper a4|letter        the paper (default a4)
+  --margin M               dot (0, 0) lies M mm in from the paper's top-left corner,
+                           0.0 to 50.0 (default 8.0: every sheet clear of a printer's
+                           unprintable border of up to 5 mm); 0 draws from the corner.
+                           Print such a file at 100 %: lp -o print-scaling=none FILE.pdf
 
 Settings, as the windows offer them:
   --resolution H,V         the printer's calibrated dots per inch, horizontally and
@@ -70,6 +84,15 @@ The ring and the tape (millimetres with one decimal, degrees):
 
   -h, --help               this text
   --version                the program's version
+
+The resolution for a file, from a calibration (prints the pair as H,V):
+  korvane-export resolution --measured X,Y --resolution H,V
+                           the pair that makes the square of a test print made at H,V
+                           measure 100 mm, from its measured sides X and Y in mm
+  korvane-export resolution --calibrated H,V --printer-dpi R [--device-dpi G]
+                           for a printer of R dots per inch calibrated as H,V: the
+                           --resolution that makes a page of G dots per inch (default
+                           1200) true to size on it; --measured may stand for --calibrated
 
 Exit status: 0 written; 1 the printing or writing failed, nothing written;
 2 a bad command line or output file, nothing written. Ended by SIGINT, SIGTERM

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "PrintingOptions.h"
 #include "RingSheet.h"
 #include "ScaleMarks.h"
 #include "SettingRanges.h"
@@ -29,13 +30,15 @@ bool EndsWith(const std::string& text, const std::string& ending) {
   return text.size() >= ending.size() && Lower(text.substr(text.size() - ending.size())) == ending;
 }
 
-std::string TenthsText(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 bool AllDigits(const std::string& text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+std::string TenthsText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 // A decimal with at most one decimal, in tenths. A sign is read, so that "-5.0" is reported as
@@ -96,6 +99,8 @@ int ParseWholeNumber(const std::string& option, const std::string& text, int low
   return value;
 }
 
+namespace {
+
 // The sheet's window has the setting: the options that only some windows have.
 void RequireSheet(const std::map<std::string, std::string>& given, const std::string& option,
                   bool applies, const std::string& where) {
@@ -116,7 +121,11 @@ class TOptionValues {
     TExportOptions options;
     options.Sheet = words_.Sheet;
     options.Scale = words_.Scale;
-    ReadOutput(options);
+    if (words_.Has("--print")) {
+      ReadPrinting(words_, options);
+    } else {
+      ReadOutput(options);
+    }
     const bool ring = words_.Scale == TScaleSheet::Ring;
     const bool tape = words_.Scale == TScaleSheet::Tape;
     const bool scale = ring || tape;
@@ -141,10 +150,18 @@ class TOptionValues {
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
     RequireSheet(words_.Given, "--device-dpi", pages, ".pdf, .png and .svg output");
-    RequireSheet(words_.Given, "--paper", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--paper", pages || options.Print,
+                 ".pdf, .png and .svg output and --print");
+    RequireSheet(words_.Given, "--print-option", options.Print, "--print");
+    RequireSheet(words_.Given, "--margin", pages, ".pdf, .png and .svg output");
+    if (words_.Has("--margin")) {
+      options.Margin =
+          ParseTenths("--margin", words_.Value("--margin"), 0, kWidestMargin, "mm, one decimal");
+    }
 
     if (words_.Has("--resolution")) {
       ReadResolution(words_.Value("--resolution"), options);
+      options.ResolutionGiven = true;
     }
     if (words_.Has("--width") && altitude) {
       options.StripWidth = ParseTenths("--width", words_.Value("--width"), kStripWidthRange.Lowest,
@@ -183,6 +200,7 @@ class TOptionValues {
                         " is not allowed; use a4 or letter"};
       }
       options.Paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
+      options.PaperGiven = true;
     }
     if (ring || tape) {
       ReadScale(options);

@@ -2,6 +2,7 @@
 // The command line of korvane-export: which sheet, with which window settings, into which file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ImageTarget.h"
@@ -9,6 +10,13 @@
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 #include "Sheets.h"
+
+// Dot (0, 0) of PDF, PNG and SVG pages this far in from the paper's edges, in tenths of a
+// millimetre. The protractor, the widest sheet, spans 191 mm of A4's 210: 8 mm keeps it, and
+// every other sheet, clear of a printer's unprintable border of up to 5 mm on both sides, about
+// 4 mm to spare on each; Letter is wider and the longest altitude strips still fit.
+inline constexpr int kDefaultMargin = 80;
+inline constexpr int kWidestMargin = 500;
 
 // Chosen by the output file's ending; standard output ("-") takes the text trace.
 enum class TOutputKind { Pdf, Png, Svg, Text };
@@ -36,6 +44,16 @@ struct TExportOptions {
   TTapeSettings Tape;
   std::string Whole;       // the untiled sheet as one SVG drawing in millimetres
   std::string StrokeFont;  // a Hershey font (.jhf) for its numbers
+
+  // Dot (0, 0) of file pages from the paper's top-left corner, in tenths of a millimetre.
+  int Margin = kDefaultMargin;
+  // --print[=QUEUE]: the jobs go to the queue (empty for the default printer), not to a file.
+  bool Print = false;
+  std::string Queue;
+  std::vector<std::pair<std::string, std::string>> PrintOptions;  // NAME=VALUE, in order
+  // Without --resolution a printer's pair is its own dots, known once the queue is asked.
+  bool ResolutionGiven = false;
+  bool PaperGiven = false;  // else a printer takes its own default paper
 };
 
 enum class TRequest { Export, Help, Version };
@@ -49,3 +67,13 @@ struct TParseResult {
 
 // Reads the arguments after the program name. Looks at nothing but the arguments.
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
+
+// The readers of the options' values, shared by the commands: a value in tenths with at most one
+// decimal ("600.0" is 6000) and a whole number, each within lowest and highest; they throw
+// TBadInput (CommandLine.h) with a line that starts with the option.
+int ParseTenths(const std::string& option, const std::string& text, int lowest, int highest,
+                const std::string& unit);
+int ParseWholeNumber(const std::string& option, const std::string& text, int lowest, int highest,
+                     const std::string& unit);
+// Tenths as the options take them: 6024 is "602.4".
+std::string TenthsText(int tenths);

@@ -9,12 +9,15 @@
 #include "BuildSettings.h"
 #include "ExportHelp.h"
 #include "ExportOptions.h"
+#include "PageArea.h"
 #include "PagePictures.h"
 #include "PdfDocumentTarget.h"
 #include "PictureSession.h"
 #include "Printer.h"
+#include "QueuePrint.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
+#include "ResolutionCommand.h"
 #include "SheetCopies.h"
 #include "SheetInputs.h"
 #include "StagedFiles.h"
@@ -35,25 +38,6 @@ TSheetSettings SheetSettings(const TExportOptions& options) {
   settings.Lines = options.Lines;
   settings.Numbers = options.Numbers;
   return settings;
-}
-
-// Every job of the sheet, its copies as the sheet's window makes them, into target. A job
-// that fails is abandoned by the printer, and its error is raised.
-void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
-  TPrinter printer;
-  printer.SetTarget(&target);
-  switch (options.Scale) {
-    case TScaleSheet::Ring:
-      PrintRingCopies(printer, options.Ring, options.Copies);
-      return;
-    case TScaleSheet::Tape:
-      PrintTapeCopies(printer, options.Tape, options.Copies);
-      return;
-    case TScaleSheet::None:
-      break;
-  }
-  PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
-                   options.Copies, options.Collate);
 }
 
 // A destination that cannot be written: the command line is at fault, and nothing is touched.
@@ -116,15 +100,17 @@ void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::o
   }
 }
 
-void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, TStaged& staged) {
+void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
+               TStaged& staged) {
   const TDestination destination = Checked(options.Output);
-  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper);
+  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin);
   jobs.Replay(document);
   StageBytes(destination, document.CloseToBytes(), staged);
 }
 
 // One file a page, drawn one page at a time; a page printed again is copied from its first file.
-void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, TStaged& staged) {
+void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
+                 TStaged& staged) {
   std::vector<TDestination> destinations;
   for (int number = 1; number <= jobs.PageCount(); ++number) {
     destinations.push_back(Checked(PageName(options.Output, number)));
@@ -143,10 +129,11 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, TStag
       }
       const TPageDrawing draw = [&](TSurface& surface) { jobs.DrawPage(page, surface); };
       if (options.Kind == TOutputKind::Png) {
-        WritePngPage(options.DeviceDpi, options.Paper, draw,
-                     [&](const void* bytes, std::size_t size) { file.Write(bytes, size); });
+        WritePngPage(
+            options.DeviceDpi, options.Paper, draw,
+            [&](const void* bytes, std::size_t size) { file.Write(bytes, size); }, area.Origin);
       } else {
-        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw);
+        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw, area.Origin);
         file.Write(svg.data(), svg.size());
       }
       file.Close();
@@ -164,6 +151,11 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
   if (!platform.Ok()) {
     return kExportFailed;
   }
+  if (options.Print) {
+    return PrintOnQueue(options, err);
+  }
+  // The sheets' usable page, once for the run: the sheets that tile themselves are sized by it.
+  const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
   TRecordedJobs jobs;
   try {
     PrintSheet(options, jobs);
@@ -189,11 +181,11 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
         }
         break;
       case TOutputKind::Pdf:
-        ExportPdf(jobs, options, staged);
+        ExportPdf(jobs, options, area, staged);
         break;
       case TOutputKind::Png:
       case TOutputKind::Svg:
-        ExportPages(jobs, options, staged);
+        ExportPages(jobs, options, area, staged);
         break;
     }
     if (!options.Whole.empty()) {
@@ -229,7 +221,27 @@ int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
+void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
+  TPrinter printer;
+  printer.SetTarget(&target);
+  switch (options.Scale) {
+    case TScaleSheet::Ring:
+      PrintRingCopies(printer, options.Ring, options.Copies);
+      return;
+    case TScaleSheet::Tape:
+      PrintTapeCopies(printer, options.Tape, options.Copies);
+      return;
+    case TScaleSheet::None:
+      break;
+  }
+  PrintSheetCopies(options.Sheet, printer, TFixedSheetInputs(SheetSettings(options)),
+                   options.Copies, options.Collate);
+}
+
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (!arguments.empty() && arguments[0] == kResolutionCommand) {
+    return RunResolutionCommand({arguments.begin() + 1, arguments.end()}, out, err);
+  }
   const TParseResult parsed = ParseExportOptions(arguments);
   if (!parsed.Error.empty()) {
     err << kProgram << ": " << parsed.Error << '\n';
@@ -243,7 +255,7 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     case TRequest::Export:
       break;
   }
-  if (!parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
+  if (!parsed.Options.Print && !parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
       parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
     // Refused before anything is drawn; the pages' names are checked once they are counted.
     TDestination destination;

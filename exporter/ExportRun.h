@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ExportOptions.h"
+#include "PrintTarget.h"
+
 inline constexpr int kExportDone = 0;
 inline constexpr int kExportFailed = 1;    // the printing or the writing failed
 inline constexpr int kExportBadInput = 2;  // nothing was started
@@ -13,4 +16,8 @@ inline constexpr int kExportBadInput = 2;  // nothing was started
 // arguments are those after the program's name; the text trace of "-o -", help and version go
 // to out, messages to err. Starts Qt's painting on the offscreen platform (PictureSession.h),
 // so it runs once at a time in a process.
+// Every job of the sheet, its copies as the sheet's window makes them, into target. A job that
+// fails is abandoned by the printer, and its error is raised.
+void PrintSheet(const TExportOptions& options, TPrintTarget& target);
+
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -58,6 +59,23 @@ const BadCase kBadCases[] = {
      {"altitude", "--length", "119.9", "--lines", "thick", "-o", "x.pdf"},
      "--lines"},
     {"unknown thickness", {"protractor", "--lines", "bold", "-o", "x.pdf"}, "--lines"},
+    {"margin on text output", {"calibration", "--margin", "5", "-o", "x.txt"}, "--margin"},
+    {"margin above 50.0", {"calibration", "--margin", "50.1", "-o", "x.pdf"}, "--margin"},
+    {"margin negative", {"calibration", "--margin", "-1.0", "-o", "x.png"}, "--margin"},
+    {"margin in inches", {"calibration", "--margin", "0.5in", "-o", "x.svg"}, "--margin"},
+    {"a printer and a file", {"calibration", "--print", "-o", "x.pdf"}, "--print"},
+    {"a grid for a printer", {"calibration", "--print", "--device-dpi", "600"}, "--device-dpi"},
+    {"a margin for a printer", {"calibration", "--print=Office", "--margin", "5"}, "--margin"},
+    {"a printer's option for a file",
+     {"calibration", "--print-option", "sides=one-sided", "-o", "x.pdf"},
+     "--print-option"},
+    {"a printer's option without a value",
+     {"calibration", "--print", "--print-option", "landscape"},
+     "--print-option"},
+    {"a printer's option without a name",
+     {"calibration", "--print", "--print-option", "=600dpi"},
+     "--print-option"},
+    {"the queue after a space", {"calibration", "--print", "Office"}, "Office"},
     {"numbers neither yes nor no", {"altitude", "--numbers", "maybe", "-o", "x.pdf"}, "--numbers"},
     {"no copies", {"calibration", "--copies", "0", "-o", "x.pdf"}, "--copies"},
     {"negative copies", {"calibration", "--copies", "-2", "-o", "x.pdf"}, "--copies"},
@@ -164,8 +182,12 @@ TEST(ExporterBadInput, OneLineNamingTheOptionExitCode2AndNoFile) {
     std::ofstream(folder.File("notes")) << "not a folder\n";
     std::filesystem::create_directory(folder.File("taken.pdf"));
     const std::vector<std::string> before = folder.Names();
+    // Should a printer's row get past the command line, it finds no print server, never the
+    // machine's.
+    setenv("CUPS_SERVER", folder.File("no-print-server.sock").c_str(), 1);
 
     const TExporterRun run = RunExporter(c.arguments, folder.Path());
+    unsetenv("CUPS_SERVER");
 
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Out, "");

@@ -162,12 +162,69 @@ TEST(ExportOptions, HelpAndVersionWinOverMissingSettings) {
   }
 }
 
+struct PrintCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* queue;
+  std::vector<std::pair<std::string, std::string>> printOptions;
+  bool resolutionGiven;
+  bool paperGiven;
+};
+
+TEST(ExportOptions, PrintChoosesAQueueInsteadOfAFile) {
+  const PrintCase cases[] = {
+      {"the default printer", {"calibration", "--print"}, "", {}, false, false},
+      {"a queue and its options in order, values with = of their own",
+       {"protractor", "--print=Office/duplex", "--print-option", "Resolution=600dpi",
+        "--print-option=job-name=a=b", "--print-option", "empty="},
+       "Office/duplex",
+       {{"Resolution", "600dpi"}, {"job-name", "a=b"}, {"empty", ""}},
+       false,
+       false},
+      {"a calibrated pair and the paper",
+       {"altitude", "--print=Office", "--resolution", "602.4,599.1", "--paper", "letter"},
+       "Office",
+       {},
+       true,
+       true},
+  };
+  for (const PrintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TParseResult result = ParseExportOptions(c.arguments);
+    ASSERT_EQ(result.Error, "");
+    EXPECT_TRUE(result.Options.Print);
+    EXPECT_EQ(result.Options.Queue, c.queue);
+    EXPECT_EQ(result.Options.PrintOptions, c.printOptions);
+    EXPECT_EQ(result.Options.ResolutionGiven, c.resolutionGiven);
+    EXPECT_EQ(result.Options.PaperGiven, c.paperGiven);
+  }
+}
+
 TEST(ExportOptions, HelpNamesEveryOptionAndSheet) {
   const std::string help = ExportHelpText();
-  for (const char* word :
-       {"calibration", "altitude", "protractor", "--resolution", "--width", "--length", "--lines",
-        "--numbers", "--copies", "--no-collate", "--device-dpi", "--paper", "-o", "--help",
-        "--version", ".pdf", ".png", ".svg", ".txt"}) {
+  for (const char* word : {"calibration",
+                           "altitude",
+                           "protractor",
+                           "--resolution",
+                           "--width",
+                           "--length",
+                           "--lines",
+                           "--numbers",
+                           "--copies",
+                           "--no-collate",
+                           "--device-dpi",
+                           "--paper",
+                           "--margin",
+                           "--print",
+                           "--print-option",
+                           "resolution --measured",
+                           "-o",
+                           "--help",
+                           "--version",
+                           ".pdf",
+                           ".png",
+                           ".svg",
+                           ".txt"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

@@ -16,27 +16,38 @@ struct TrueSizeCase {
   int gridDpi;                         // the resolution pair and the PDF's dot grid
   double pageWidth;                    // millimetres
   double pageHeight;
+  int marginDots;  // dot (0, 0) from the page's corner, in dots of the grid
 };
 
 TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
   const TrueSizeCase cases[] = {
-      {"the defaults alone", {}, 1200, 210, 297},
-      {"the grid alone", {"--device-dpi", "600"}, 600, 210, 297},
-      {"A4 on a 600 dot grid",
-       {"--resolution", "600.0,600.0", "--device-dpi", "600"},
+      {"the defaults alone: 8 mm in, 377.95 dots rounded", {}, 1200, 210, 297, 378},
+      {"the grid alone", {"--device-dpi", "600"}, 600, 210, 297, 189},
+      {"A4 on a 600 dot grid, no margin",
+       {"--resolution", "600.0,600.0", "--device-dpi", "600", "--margin", "0"},
        600,
        210,
-       297},
-      {"Letter",
-       {"--resolution", "600.0,600.0", "--device-dpi", "600", "--paper", "letter"},
+       297,
+       0},
+      {"Letter, no margin",
+       {"--resolution", "600.0,600.0", "--device-dpi", "600", "--paper", "letter", "--margin",
+        "0.0"},
        600,
        215.9,
-       279.4},
-      {"1200 dot grid at 1200 by 1200",
-       {"--resolution", "1200.0,1200.0", "--device-dpi", "1200"},
+       279.4,
+       0},
+      {"1200 dot grid at 1200 by 1200, no margin",
+       {"--resolution", "1200.0,1200.0", "--device-dpi", "1200", "--margin", "0"},
        1200,
        210,
-       297},
+       297,
+       0},
+      {"Letter, a margin of half an inch",
+       {"--paper", "letter", "--device-dpi", "300", "--margin", "12.7"},
+       300,
+       215.9,
+       279.4,
+       150},
   };
   constexpr int kRenderDpi = 600;
   const double side = 100.0 / kMillimetresPerInch * kRenderDpi;  // 2362.2 pixels
@@ -57,10 +68,10 @@ TEST(ExporterPdf, CalibrationSquareIs100MillimetresFromThePageCorner) {
     EXPECT_NEAR(paper.Width / 72 * kMillimetresPerInch, c.pageWidth, 0.001);
     EXPECT_NEAR(paper.Height / 72 * kMillimetresPerInch, c.pageHeight, 0.001);
 
-    // The square's outline is the outermost ink; its corner is 200 dots from the page's.
-    const TInkBox square = InkBox(RenderPdfPage(pdf, 1, kRenderDpi, 2800, 2800));
+    // The square's outline is the outermost ink; its corner is 200 dots from dot (0, 0).
+    const TInkBox square = InkBox(RenderPdfPage(pdf, 1, kRenderDpi, 3200, 3200));
     ASSERT_TRUE(square.Found);
-    const double corner = 200.0 * kRenderDpi / c.gridDpi;
+    const double corner = (200.0 + c.marginDots) * kRenderDpi / c.gridDpi;
     EXPECT_NEAR(square.Left, corner, 1.0);
     EXPECT_NEAR(square.Top, corner, 1.0);
     EXPECT_NEAR(square.Right - square.Left + 1, side, 1.0);
@@ -147,9 +158,9 @@ TEST(ExporterPng, OnePictureAPageOnTheDeviceGrid) {
 TEST(ExporterPng, CalibrationSquareLiesOnItsDots) {
   // At 300 by 300 on a 300 dot grid: rect 200 200 1381 1381, so ink from dot 200 to dot 1380.
   const TScratchFolder folder;
-  const TExporterRun run = RunExporter(
-      {"calibration", "--resolution", "300.0,300.0", "--device-dpi", "300", "-o", "cal.png"},
-      folder.Path());
+  const TExporterRun run = RunExporter({"calibration", "--resolution", "300.0,300.0",
+                                        "--device-dpi", "300", "--margin", "0", "-o", "cal.png"},
+                                       folder.Path());
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   const TInkBox square = InkBox(ReadPng(folder.File("cal-1.png")));
   EXPECT_EQ(square.Left, 200);

@@ -81,8 +81,8 @@ struct Dot {
 // "line 2300 89 4550 129 pen=2" at 600 by 600.
 TEST(ExporterSvg, FrameAndRayEndsLieOnTheirDotsWhenRendered) {
   const TScratchFolder folder;
-  const TExporterRun run =
-      RunExporter({"protractor", "--device-dpi", "600", "-o", "p.svg"}, folder.Path());
+  const TExporterRun run = RunExporter(
+      {"protractor", "--device-dpi", "600", "--margin", "0", "-o", "p.svg"}, folder.Path());
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   const TExporterRun trace =
       RunExporter({"protractor", "--resolution", "600.0,600.0", "-o", "-"}, folder.Path());

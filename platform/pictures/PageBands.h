@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "Paper.h"
 #include "Surface.h"
 
 // Draws the whole page onto a surface that is on it; may be called more than once.
@@ -13,9 +14,9 @@ using TPageDrawing = std::function<void(TSurface&)>;
 
 class TPageBands {
  public:
-  // A picture of width x height dots, dot (0, 0) of the drawing at its corner; what falls
-  // outside it is not drawn. Raises EPrinterError when there is no memory for a band.
-  TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw);
+  // A picture of width x height dots, dot (0, 0) of the drawing at origin from its corner; what
+  // falls outside it is not drawn. Raises EPrinterError when there is no memory for a band.
+  TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw, TPageOrigin origin = {});
   ~TPageBands();
   TPageBands(const TPageBands&) = delete;
   TPageBands& operator=(const TPageBands&) = delete;
@@ -34,5 +35,6 @@ class TPageBands {
   int width_;
   int height_;
   TPageDrawing draw_;
+  TPageOrigin origin_;
   std::unique_ptr<Band> band_;
 };

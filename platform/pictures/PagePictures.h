@@ -1,8 +1,9 @@
 #pragma once
-// Pages drawn from the page's corner on a dot grid and written as files: a black-and-white PNG
-// picture or an SVG drawing at the paper's physical size. Each page is drawn through the same
-// painter code as paper; a PNG page is drawn in bands, so that its memory stays a few megabytes
-// at any resolution. Left out: grey levels and colour (the sheets are ink on white paper).
+// Pages drawn from their origin (the paper's corner unless a margin moves it) on a dot grid and
+// written as files: a black-and-white PNG picture or an SVG drawing at the paper's physical size.
+// Each page is drawn through the same painter code as paper; a PNG page is drawn in bands, so that
+// its memory stays a few megabytes at any resolution. Left out: grey levels and colour (the sheets
+// are ink on white paper).
 
 #include <cstddef>
 #include <functional>
@@ -19,8 +20,10 @@ int PaperHeightDots(int dotsPerInch, TPaper paper);
 
 // A 1-bit PNG: ink where the drawing is darker than mid grey, the grid's resolution recorded.
 // Raises EPrinterError if the page cannot be drawn; the sink's errors pass through.
-void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write);
+void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write,
+                  TPageOrigin origin = {});
 
 // An SVG document whose width and height are the paper's (mm for A4, inches for Letter) and
 // whose view box is the page in dots of the grid. Raises EPrinterError if it cannot be drawn.
-std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw);
+std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw,
+                    TPageOrigin origin = {});

@@ -2,3 +2,10 @@
 // The papers that the exporter's pages and pictures are drawn on.
 
 enum class TPaper { A4, Letter };
+
+// Where a page's dot (0, 0) lies: this many dots of its grid in from the paper's left and top
+// edges. A margin, so that a page printed at 100 % keeps its sheet off the printer's border.
+struct TPageOrigin {
+  int Left = 0;
+  int Top = 0;
+};

@@ -1,7 +1,8 @@
 #pragma once
 // Jobs drawn into one PDF file, page after page, through the same painter code as paper.
 // Implemented: every page of every job in order, at a chosen dot grid on A4 or Letter with no
-// margins. Left out: anything per job (one file holds them all), colour, compression settings.
+// margins, dot (0, 0) at the paper's corner or moved in by a margin. Left out: anything per job
+// (one file holds them all), colour, compression settings.
 
 #include <memory>
 #include <string>
@@ -9,11 +10,12 @@
 #include "Paper.h"
 #include "PrintTarget.h"
 
-// Dot (0, 0) is the page's corner and one dot is 1/dotsPerInch inch. The file appears at path
-// only on Close(); until then, and for ever if a job was abandoned, nothing is left behind.
+// Dot (0, 0) lies origin dots in from the page's corner and one dot is 1/dotsPerInch inch. The file
+// appears at path only on Close(); until then, and for ever if a job was abandoned, nothing is left
+// behind.
 class TPdfDocumentTarget : public TPrintTarget {
  public:
-  TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper);
+  TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper, TPageOrigin origin = {});
   ~TPdfDocumentTarget() override;
   TPdfDocumentTarget(const TPdfDocumentTarget&) = delete;
   TPdfDocumentTarget& operator=(const TPdfDocumentTarget&) = delete;

@@ -29,11 +29,11 @@ constexpr long kBandDots = 4L * 1024 * 1024;
 // A painter on one band of the page, moved so that page dots land where they belong on it.
 class BandSurface final : public TPainterSurface {
  public:
-  BandSurface(QImage& band, int top) {
+  BandSurface(QImage& band, int top, TPageOrigin origin) {
     if (!BeginPainting(band)) {
       throw EPrinterError("Could not start drawing a page picture in memory.");
     }
-    Painter().translate(0, -top);
+    Painter().translate(origin.Left, origin.Top - top);
     SetPaperBlank();  // the band is filled white before it is drawn
   }
   ~BandSurface() override { EndPainting(); }
@@ -115,8 +115,13 @@ struct TPageBands::Band {
   std::vector<unsigned char> bits;
 };
 
-TPageBands::TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw)
-    : width_(width), height_(height), draw_(std::move(draw)), band_(std::make_unique<Band>()) {
+TPageBands::TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw,
+                       TPageOrigin origin)
+    : width_(width),
+      height_(height),
+      draw_(std::move(draw)),
+      origin_(origin),
+      band_(std::make_unique<Band>()) {
   const int bandHeight =
       static_cast<int>(std::clamp<long>(kBandDots / std::max(width, 1), 1, std::max(height, 1)));
   band_->grey = QImage(width, bandHeight, QImage::Format_Grayscale8);
@@ -144,7 +149,7 @@ void TPageBands::RowInto(int y, unsigned char* bits) {
     band_->top = y;
     OnPoolThread([&] {
       grey.fill(Qt::white);
-      BandSurface surface(grey, band_->top);
+      BandSurface surface(grey, band_->top, origin_);
       draw_(surface);
     });
   }

@@ -50,10 +50,11 @@ int PaperHeightDots(int dotsPerInch, TPaper paper) {
   return Dots(PaperHeightMillimetres(paper), dotsPerInch);
 }
 
-void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write) {
+void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write,
+                  TPageOrigin origin) {
   const int width = PaperWidthDots(dotsPerInch, paper);
   const int height = PaperHeightDots(dotsPerInch, paper);
-  TPageBands bands(width, height, dotsPerInch, draw);
+  TPageBands bands(width, height, dotsPerInch, draw, origin);
   try {
     TPngPageEncoder encoder(width, height, dotsPerInch, write);
     for (int y = 0; y < height; ++y) {
@@ -65,10 +66,15 @@ void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const
   }
 }
 
-std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw) {
+std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, TPageOrigin origin) {
   TSvgDrawing drawing(dotsPerInch);
   draw(drawing);
   const bool a4 = paper == TPaper::A4;
+  // A margin moves the whole drawing by whole dots; without one the page is as it always was.
+  const bool moved = origin.Left != 0 || origin.Top != 0;
+  const std::string group = moved ? "<g transform=\"translate(" + std::to_string(origin.Left) +
+                                        " " + std::to_string(origin.Top) + ")\">\n"
+                                  : "";
   // The paper's exact size, and the page in dots of the grid as the view box, so that one dot
   // is exactly one dot of the grid.
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
@@ -77,5 +83,5 @@ std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw) {
          ExactDots(PaperHeightMillimetres(paper), dotsPerInch) +
          "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\">\n"
          "<title>Korvane</title>\n" +
-         drawing.Elements() + "</svg>\n";
+         group + drawing.Elements() + (moved ? "</g>\n" : "") + "</svg>\n";
 }

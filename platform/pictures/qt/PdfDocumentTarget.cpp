@@ -31,7 +31,8 @@ void MakeA4PagesExact(QByteArray& document) {
 // draws through this one. The document is built in memory and written out on Close.
 class PdfPages final : public TPainterSurface {
  public:
-  PdfPages(int dotsPerInch, TPaper paper) : paper_(paper), buffer_(&bytes_), writer_(&buffer_) {
+  PdfPages(int dotsPerInch, TPaper paper, TPageOrigin origin)
+      : paper_(paper), origin_(origin), buffer_(&bytes_), writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     SetVectorOutput(true);
     writer_.setCreator(QStringLiteral("Korvane"));
@@ -50,6 +51,8 @@ class PdfPages final : public TPainterSurface {
       if (!BeginPainting(writer_)) {
         throw EPrinterError("Could not start drawing the PDF file.");
       }
+      // The painter keeps its transformation from page to page.
+      Painter().translate(origin_.Left, origin_.Top);
     } else {
       FlushShapes();
       if (!writer_.newPage()) {
@@ -79,6 +82,7 @@ class PdfPages final : public TPainterSurface {
 
  private:
   TPaper paper_;
+  TPageOrigin origin_;
   QByteArray bytes_;
   QBuffer buffer_;
   QPdfWriter writer_;
@@ -88,8 +92,8 @@ class PdfPages final : public TPainterSurface {
 }  // namespace
 
 struct TPdfDocumentTarget::Impl {
-  Impl(std::string file, int dotsPerInch, TPaper paper)
-      : path(std::move(file)), pages(dotsPerInch, paper) {}
+  Impl(std::string file, int dotsPerInch, TPaper paper, TPageOrigin origin)
+      : path(std::move(file)), pages(dotsPerInch, paper, origin) {}
   std::string path;
   PdfPages pages;
   bool jobOpen = false;
@@ -118,8 +122,9 @@ class PdfJob final : public TForwardingSurface {
 
 }  // namespace
 
-TPdfDocumentTarget::TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper)
-    : impl_(std::make_unique<Impl>(std::move(path), dotsPerInch, paper)) {}
+TPdfDocumentTarget::TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper,
+                                       TPageOrigin origin)
+    : impl_(std::make_unique<Impl>(std::move(path), dotsPerInch, paper, origin)) {}
 
 TPdfDocumentTarget::~TPdfDocumentTarget() = default;
 

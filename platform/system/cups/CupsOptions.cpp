@@ -82,6 +82,10 @@ QStringList DialogCupsOptions(QPrinter& printer) {
   return printer.printEngine()->property(kCupsOptionsProperty).toStringList();
 }
 
+void SetDialogCupsOptions(QPrinter& printer, const QStringList& options) {
+  printer.printEngine()->setProperty(kCupsOptionsProperty, options);
+}
+
 std::string DialogCupsOption(const QStringList& dialogOptions, const std::string& name) {
   std::string value;
   for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2) {

@@ -25,5 +25,7 @@ std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const 
 
 // The options that the print dialog and its Properties set on the printer (name, value ...).
 QStringList DialogCupsOptions(QPrinter& printer);
+// Sets them as the dialog does, for a printer chosen without it.
+void SetDialogCupsOptions(QPrinter& printer, const QStringList& options);
 // The value the dialog chose for one of them; empty when it chose none.
 std::string DialogCupsOption(const QStringList& dialogOptions, const std::string& name);

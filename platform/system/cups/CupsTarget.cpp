@@ -161,3 +161,10 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   auto sink = std::make_unique<CupsSink>(std::move(request));
   return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));
 }
+
+TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue) {
+  const QPageSize paper = printer.pageLayout().pageSize();
+  const TDestinationPage page = DestinationPage(
+      queue, DialogCupsOption(DialogCupsOptions(printer), "Resolution"), Paper(paper));
+  return WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+}

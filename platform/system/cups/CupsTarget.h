@@ -22,6 +22,11 @@ QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& mar
 // reaching as far as whole dots fit in it.
 TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch);
 
+// The page that a job for the queue on the printer's paper is drawn on, as StartJob makes it:
+// the queue's dots (the dialog's Resolution, else the queue's own) and the printable corner
+// and area in them. Raises EPrinterError, naming the queue, as StartJob does.
+TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue);
+
 class TCupsTarget : public TPrintTarget {
  public:
   // Jobs go to the queue chosen on the printer, or to queue when one is named.

@@ -25,6 +25,8 @@ class TSystemPrinter : public TSystemPrinters {
   std::unique_ptr<TSurface> StartJob(const std::string& title) override;
   void BeginCommand() override;
   bool ExecuteDialog(int& copies, bool& collate) override;
+  TChosenPage ChooseQueue(const TQueueChoice& choice) override;  // QueueChoice.cpp
+  bool HeldBackOption(const std::string& name) const override;
 
  private:
   struct Impl;

@@ -1,0 +1,81 @@
+#include "QueuePrint.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "ExportRun.h"
+#include "PageArea.h"
+#include "PrinterError.h"
+#include "PrintingModule.h"
+#include "RecordedJobs.h"
+#include "SettingRanges.h"
+#include "SystemPrinting.h"
+
+namespace {
+
+constexpr char kProgram[] = "korvane-export";
+
+std::string HeldBack(const std::string& name) {
+  std::string instead = "korvane prints every sheet whole, upright, unscaled and once a job";
+  if (name == "copies" || name == "Collate" || name == "collate" ||
+      name == "multiple-document-handling") {
+    instead = "use --copies and --no-collate";
+  } else if (name == "media" || name == "PageSize" || name == "PageRegion") {
+    instead = "use --paper";
+  }
+  return "--print-option " + name + " is set by korvane itself; " + instead;
+}
+
+TQueueChoice Choice(const TExportOptions& options) {
+  TQueueChoice choice;
+  choice.Queue = options.Queue;
+  choice.Options = options.PrintOptions;
+  if (options.PaperGiven) {
+    choice.Paper = options.Paper == TPaper::A4 ? "A4" : "Letter";
+  }
+  return choice;
+}
+
+}  // namespace
+
+int PrintOnQueue(TExportOptions options, std::ostream& err) {
+  const auto fail = [&](const std::string& message, int code) {
+    err << kProgram << ": " << message << '\n';
+    return code;
+  };
+  try {
+    std::unique_ptr<TSystemPrinters> printers = LoadPrintingModule();
+    for (const auto& option : options.PrintOptions) {
+      if (printers->HeldBackOption(option.first)) {
+        return fail(HeldBack(option.first), kExportBadInput);
+      }
+    }
+    const TChosenPage page = printers->ChooseQueue(Choice(options));
+    // The sheets' usable page, once for the run: the queue's printable area in its own dots.
+    const TPageArea area{page.DotsPerInch, {page.Left, page.Top}, page.Width, page.Height};
+    if (!options.ResolutionGiven) {
+      // Uncalibrated, the printer's own dots are the best guess at its true size.
+      const int tenths = area.DotsPerInch * 10;
+      if (tenths < kDotsPerInchHorRange.Lowest || tenths > kDotsPerInchHorRange.Highest) {
+        return fail("the printer \"" + page.Queue + "\" prints " +
+                        std::to_string(area.DotsPerInch) +
+                        " dots per inch, outside the windows' resolutions: give --resolution",
+                    kExportBadInput);
+      }
+      options.DotsPerInchHor = tenths;
+      options.DotsPerInchVer = tenths;
+    }
+    // Every job is drawn before the first is handed over, and each job goes whole or not at all.
+    TRecordedJobs jobs;
+    PrintSheet(options, jobs);
+    if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
+      return fail("Nothing was printed on the printer \"" + page.Queue + "\".", kExportFailed);
+    }
+    printers->BeginCommand();
+    jobs.Replay(*printers);
+  } catch (const EPrinterError& error) {
+    return fail(error.what(), kExportFailed);
+  }
+  return kExportDone;
+}

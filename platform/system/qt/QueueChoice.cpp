@@ -1,0 +1,93 @@
+// The printer chosen without the dialog (korvane-export --print): the Qt printer set as the
+// dialog and its Properties would set it, so that the jobs that follow go the dialog's way.
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include "CupsDestination.h"
+#include "CupsOptions.h"
+#include "CupsTarget.h"
+#include "PrinterError.h"
+#include "SystemPrinter.h"
+
+namespace {
+
+QPrinter::DuplexMode Duplex(const std::string& sides, QPrinter::DuplexMode otherwise) {
+  if (sides == "one-sided") {
+    return QPrinter::DuplexNone;
+  }
+  if (sides == "two-sided-long-edge") {
+    return QPrinter::DuplexLongSide;
+  }
+  if (sides == "two-sided-short-edge") {
+    return QPrinter::DuplexShortSide;
+  }
+  return otherwise;
+}
+
+}  // namespace
+
+TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
+  QPrinter& printer = Device();
+  std::string queue = choice.Queue;
+  if (queue.empty()) {
+    // The dialog opens on the printing system's default destination.
+    queue = QPrinterInfo::defaultPrinterName().toStdString();
+    if (queue.empty()) {
+      throw EPrinterError("Cannot print on the default printer: the printing system has none.");
+    }
+  }
+  // Asked first: the printing system's own words when the queue is missing or it cannot be
+  // reached.
+  DestinationPage(queue, "", TDestinationPaper{"A4", 21000, 29700});
+  printer.setOutputFileName({});
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setPrinterName(QString::fromStdString(queue));
+  if (printer.printerName().toStdString() != queue) {
+    throw EPrinterError("Cannot print on the printer \"" + queue +
+                        "\": the printing system has no such printer.");
+  }
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(queue));
+  QPrinter::DuplexMode duplex = info.defaultDuplexMode();
+  printer.setColorMode(QPrinter::GrayScale);
+  QStringList options;
+  for (const auto& [name, value] : choice.Options) {
+    // The sides and the colour are the dialog's own controls, not options it passes on.
+    if (name == "sides") {
+      duplex = Duplex(value, duplex);
+    } else if (name == "print-color-mode" && value == "color") {
+      printer.setColorMode(QPrinter::Color);
+    }
+    // The printer description's word for it, which the page's dots follow.
+    const std::string option = name == "printer-resolution" ? "Resolution" : name;
+    options << QString::fromStdString(option) << QString::fromStdString(value);
+  }
+  printer.setDuplex(duplex);
+  printer.setPageOrder(QPrinter::FirstPageFirst);
+  printer.setCopyCount(1);
+  if (choice.Paper.empty()) {
+    printer.setPageSize(info.defaultPageSize());
+  } else {
+    printer.setPageSize(QPageSize(choice.Paper == "Letter" ? QPageSize::Letter : QPageSize::A4));
+  }
+  printer.setPageOrientation(QPageLayout::Portrait);
+  SetDialogCupsOptions(printer, options);
+  // The paper is chosen here as the dialog chooses it: the jobs keep it.
+  paperQueue_ = printer.printerName().toStdString();
+
+  const TDotPageGeometry geometry = JobPageGeometry(printer, queue);
+  TChosenPage page;
+  page.Queue = queue;
+  page.DotsPerInch = geometry.DotsPerInch;
+  page.Left = geometry.Left;
+  page.Top = geometry.Top;
+  page.Width = geometry.Width;
+  page.Height = geometry.Height;
+  return page;
+}
+
+bool TSystemPrinter::HeldBackOption(const std::string& name) const {
+  return ReservedCupsOption(name);
+}
