@@ -74,7 +74,7 @@ The ring and the tape (millimetres with one decimal, degrees):
   --numbers-every N        degrees between numbers, a multiple of the division
                            (default 10)
   --overlap O              what neighbouring pages or pieces share, 5.0 to
-                           100.0 (default 10.0); each page keeps a 10 mm margin
+                           100.0 (default 10.0); tiles fill the page within --margin
   --whole FILE.svg         also, or instead of -o, the sheet untiled as one
                            drawing at its true size in mm, its cutting lines,
                            guides, graduations and numbers in named groups

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "PageArea.h"
 #include "PrintingOptions.h"
 #include "RingSheet.h"
 #include "ScaleMarks.h"
@@ -100,6 +101,22 @@ int ParseWholeNumber(const std::string& option, const std::string& text, int low
 }
 
 namespace {
+
+std::string RingFitProblem(const TRingSettings& ring) {
+  if (RingPagesFit(ring.Pages)) {
+    return {};
+  }
+  return "--overlap: " + TenthsText(ring.Pages.Overlap) +
+         " mm leaves a page too small for one tile with its label";
+}
+
+std::string TapeFitProblem(const TTapeSettings& tape) {
+  if (TapePagesFit(tape)) {
+    return {};
+  }
+  return "--width: " + TenthsText(tape.Width) + " mm with an --overlap of " +
+         TenthsText(tape.Pages.Overlap) + " mm leaves a page too small for one tile of the tape";
+}
 
 // The sheet's window has the setting: the options that only some windows have.
 void RequireSheet(const std::map<std::string, std::string>& given, const std::string& option,
@@ -309,6 +326,12 @@ class TOptionValues {
     // A4 and Letter, tenths of a millimetre.
     pages.PaperWidth = options.Paper == TPaper::A4 ? 2100 : 2159;
     pages.PaperHeight = options.Paper == TPaper::A4 ? 2970 : 2794;
+    if (options.Kind != TOutputKind::Text && !options.Print) {
+      // File pages: the tiles fill the paper within the pages' margin.
+      const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
+      pages.AreaWidth = area.Width;
+      pages.AreaHeight = area.Height;
+    }
     if (words_.Has("--overlap")) {
       pages.Overlap = ParseTenths("--overlap", words_.Value("--overlap"), kOverlapRange.Lowest,
                                   kOverlapRange.Highest, "mm, one decimal");
@@ -400,9 +423,8 @@ class TOptionValues {
       }
       ring.Letters = value == "yes";
     }
-    if (!RingPagesFit(ring.Pages)) {
-      throw TBadInput{"--overlap: " + TenthsText(ring.Pages.Overlap) +
-                      " mm leaves a page too small for one tile with its label"};
+    if (const std::string problem = RingFitProblem(ring); !problem.empty()) {
+      throw TBadInput{problem};
     }
   }
 
@@ -445,10 +467,8 @@ class TOptionValues {
                       " degrees does not divide the tape's range of " +
                       std::to_string(tape.To - tape.From) + " degrees"};
     }
-    if (!TapePagesFit(tape)) {
-      throw TBadInput{"--width: " + TenthsText(tape.Width) + " mm with an --overlap of " +
-                      TenthsText(tape.Pages.Overlap) +
-                      " mm leaves a page too small for one tile of the tape"};
+    if (const std::string problem = TapeFitProblem(tape); !problem.empty()) {
+      throw TBadInput{problem};
     }
   }
 
@@ -471,4 +491,22 @@ TParseResult ParseExportOptions(const std::vector<std::string>& arguments) {
     result.Error = bad.Message;
     return result;
   }
+}
+
+std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
+  for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages}) {
+    pages->DotsPerInchHor = options.DotsPerInchHor;
+    pages->DotsPerInchVer = options.DotsPerInchVer;
+    pages->AreaWidth = area.Width;
+    pages->AreaHeight = area.Height;
+  }
+  switch (options.Scale) {
+    case TScaleSheet::Ring:
+      return RingFitProblem(options.Ring);
+    case TScaleSheet::Tape:
+      return TapeFitProblem(options.Tape);
+    case TScaleSheet::None:
+      break;
+  }
+  return {};
 }

@@ -68,6 +68,11 @@ struct TParseResult {
 // Reads the arguments after the program name. Looks at nothing but the arguments.
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
 
+struct TPageArea;
+// Tiles the ring or the tape over the usable area of a printer's pages, in the pair the run
+// draws in (known once the queue is chosen); returns why the area is too small, else "".
+std::string FitScaleSheet(TExportOptions& options, const TPageArea& area);
+
 // The readers of the options' values, shared by the commands: a value in tenths with at most one
 // decimal ("600.0" is 6000) and a whole number, each within lowest and highest; they throw
 // TBadInput (CommandLine.h) with a line that starts with the option.

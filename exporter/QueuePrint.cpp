@@ -66,6 +66,9 @@ int PrintOnQueue(TExportOptions options, std::ostream& err) {
       options.DotsPerInchHor = tenths;
       options.DotsPerInchVer = tenths;
     }
+    if (const std::string problem = FitScaleSheet(options, area); !problem.empty()) {
+      return fail(problem + " of the printer \"" + page.Queue + "\"", kExportBadInput);
+    }
     // Every job is drawn before the first is handed over, and each job goes whole or not at all.
     TRecordedJobs jobs;
     PrintSheet(options, jobs);

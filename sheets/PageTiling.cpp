@@ -21,10 +21,16 @@ TPageDots MeasurePageDots(const TTilePages& pages) {
   const Real v = pages.DotsPerInchVer * (1.0L / 10);
   dots.DotsPerMmX = h * (1.0L / kMillimetresPerInch);
   dots.DotsPerMmY = v * (1.0L / kMillimetresPerInch);
-  dots.Width = DotsX(dots, pages.PaperWidth * (1.0L / 10));
-  dots.Height = DotsY(dots, pages.PaperHeight * (1.0L / 10));
-  dots.MarginX = DotsX(dots, kPageMarginMillimetres);
-  dots.MarginY = DotsY(dots, kPageMarginMillimetres);
+  if (pages.AreaWidth > 0 && pages.AreaHeight > 0) {
+    // The page's own margin, or the printer's, is kept already: tiles cover the whole area.
+    dots.Width = pages.AreaWidth;
+    dots.Height = pages.AreaHeight;
+  } else {
+    dots.Width = DotsX(dots, pages.PaperWidth * (1.0L / 10));
+    dots.Height = DotsY(dots, pages.PaperHeight * (1.0L / 10));
+    dots.MarginX = DotsX(dots, kPageMarginMillimetres);
+    dots.MarginY = DotsY(dots, kPageMarginMillimetres);
+  }
   dots.OverlapX = DotsX(dots, pages.Overlap * (1.0L / 10));
   dots.OverlapY = DotsY(dots, pages.Overlap * (1.0L / 10));
   return dots;

@@ -9,7 +9,8 @@
 #include "ScaleMarks.h"
 #include "ScaleSettings.h"
 
-// Kept clear on every side of a page: printers reach no closer to the edge than this.
+// Kept clear on every side of a page whose usable area is not given: printers reach no closer to
+// the edge than this.
 inline constexpr long double kPageMarginMillimetres = 10;
 
 // The printer's dots per millimetre and the paper as dots, for one job.

@@ -18,6 +18,11 @@ struct TTilePages {
   int PaperWidth = 2100;  // tenths of a millimetre
   int PaperHeight = 2970;
   int Overlap = 100;  // how far neighbouring pieces share the sheet
+  // The part of each page a tile may cover, in the sheet's dots right of and below its dot
+  // (0, 0): a file page within its margins, a printer's printable area. None (0): the paper,
+  // from its corner, less a margin of its own on every side.
+  int AreaWidth = 0;
+  int AreaHeight = 0;
 };
 
 // The graduations of a scale: every Division, numbered every NumbersEvery.

@@ -219,6 +219,59 @@ TEST(RingSheet, RegistrationCrossesMatchOnEveryPageThatSharesThem) {
   EXPECT_GT(shared, 0);
 }
 
+// Given the part of each page that prints (a file page within its margin, a printer's printable
+// area), the tiles fill it: every registration cross lies within it, whole, and the tiles reach
+// out to its far edges.
+TEST(RingSheet, TilesFillTheUsableAreaOfThePage) {
+  const struct {
+    const char* name;
+    int width;  // the area, dots
+    int height;
+  } cases[] = {
+      {"A4 within 8 mm at 600 dpi", 4772, 6827},
+      {"Letter within a printer's 4.2 mm at 600 dpi", 5002, 6401},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRingSettings settings;
+    settings.Diameter = 10000;
+    settings.Pages.DotsPerInchHor = 6000;
+    settings.Pages.DotsPerInchVer = 6000;
+    settings.Pages.AreaWidth = c.width;
+    settings.Pages.AreaHeight = c.height;
+    const TRingSizes sizes = MeasureRing(settings);
+    const TRingLayout layout = LayOutRing(sizes);
+    const std::vector<TRecordedPage> pages =
+        ReadPieces(TraceOf([&](TPrinter& p) { PrintRingSheet(p, settings); }));
+    ASSERT_EQ(pages.size(), layout.Tiles.size() + 1);
+    for (std::size_t k = 0; k < layout.Tiles.size(); ++k) {
+      const TRingTile& tile = layout.Tiles[k];
+      const TSheetBox box = layout.Grid.Tile(tile.Row, tile.Column);
+      EXPECT_EQ(box.Right - box.Left, c.width) << "the tile is the area";
+      EXPECT_EQ(box.Bottom - box.Top, c.height);
+      const TRecordedPiece& piece = pages[k + 1].Pieces.at(0);
+      for (const TSheetDot cross : layout.Grid.Crosses(tile.Row, tile.Column)) {
+        for (const TTraceLine& line : piece.Lines) {
+          const bool across =
+              line.Y1 == cross.Y && line.Y2 == cross.Y && line.X1 < cross.X && line.X2 > cross.X;
+          const bool down =
+              line.X1 == cross.X && line.X2 == cross.X && line.Y1 < cross.Y && line.Y2 > cross.Y;
+          if (!across && !down) {
+            continue;
+          }
+          // In the page's dots: sheet = page + place.
+          for (const TSheetDot end : {TSheetDot{line.X1, line.Y1}, TSheetDot{line.X2, line.Y2}}) {
+            const int x = end.X - piece.PlaceX;
+            const int y = end.Y - piece.PlaceY;
+            EXPECT_TRUE(x >= 0 && x <= c.width && y >= 0 && y <= c.height)
+                << "cross " << cross.X << "," << cross.Y << " reaches " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Each page's two check bars cover exactly 50 mm of dots and, with the page's name, lie clear of
 // the band: found in the trace as the only lines that long that are no chord or guide.
 TEST(RingSheet, CheckBarsMeasureFiftyMillimetresClearOfTheBand) {
