@@ -10,9 +10,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 common=(--resolution 200.0,200.0 --device-dpi 200)
 
-"$exporter" calibration "${common[@]}" -o "$work/calibration.png"
-"$exporter" altitude "${common[@]}" -o "$work/altitude.png"
-"$exporter" protractor "${common[@]}" -o "$work/protractor.png"
+# The windows' sheets from the paper's corner, as the program's own pages are.
+"$exporter" calibration "${common[@]}" --margin 0 -o "$work/calibration.png"
+"$exporter" altitude "${common[@]}" --margin 0 -o "$work/altitude.png"
+"$exporter" protractor "${common[@]}" --margin 0 -o "$work/protractor.png"
 "$exporter" ring --diameter 450 "${common[@]}" -o "$work/ring.png"
 "$exporter" tape --diameter 450 "${common[@]}" -o "$work/tape.png"
 
@@ -29,13 +30,14 @@ montage "$work"/frame-{1,2,3,4}.png -tile 2x2 -geometry +0+0 "$work/mosaic.png"
 convert "$work/mosaic.png" -morphology Erode Square:1 -bordercolor black -border 1 -resize 600x -colors 16 \
   docs/protractor.png
 # The ring's six tiles after its assembly page, each without the overlap it lays on the next
-# one (a 10 mm margin and overlap: 79 dots; tiles of 1496 by 2181 dots), joined as assembled.
+# one (the default margin of 8 mm: 63 dots; tiles of 1528 by 2213 dots; a 10 mm overlap: 79),
+# joined as assembled.
 for page in 2 3 4 5 6 7; do
-  convert "$work/ring-$page.png" -crop 1417x2102+79+79 +repage "$work/tile-$page.png"
+  convert "$work/ring-$page.png" -crop 1449x2134+63+63 +repage "$work/tile-$page.png"
 done
 montage "$work"/tile-{2,3,4,5,6,7}.png -tile 3x2 -geometry +0+0 "$work/ring.png"
 convert "$work/ring.png" -morphology Erode Square:1 -bordercolor black -border 1 -resize 600x \
   -colors 16 docs/ring.png
 # The top of the tape's first page at the size it prints at 200 dots per inch.
-convert "$work/tape-1.png" -crop 720x480+20+40 +repage -colors 16 docs/tape.png
+convert "$work/tape-1.png" -crop 720x480+4+24 +repage -colors 16 docs/tape.png
 echo "Wrote the pictures in docs/"
