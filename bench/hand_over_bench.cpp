@@ -107,14 +107,3 @@ BENCHMARK(BM_HandOverToCups)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  EndBenchSession();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -120,7 +120,7 @@ std::string WholeRing(TRingSettings settings, const TStrokeFont* font) {
   svg.Line({0, -arm}, {0, arm}, thin);
   svg.Close();
   svg.Open("graduations", kStrokes);
-  for (const TRingMark& mark : RingMarks(settings, sizes)) {
+  for (const TScaleMark& mark : RingMarks(settings, sizes)) {
     svg.Line(mark.Reading, mark.Inner, MarkWidth(settings.Marks.Lines, mark.Rank, sizes.Weights));
   }
   svg.Close();
@@ -144,7 +144,7 @@ std::string WholeTape(TTapeSettings settings, const TStrokeFont* font) {
   svg.Rect(sizes.WidthDots, sizes.LengthDots, thin);
   svg.Close();
   svg.Open("graduations", kStrokes);
-  for (const TTapeMark& mark : TapeMarks(settings, sizes)) {
+  for (const TScaleMark& mark : TapeMarks(settings, sizes)) {
     svg.Line(mark.Reading, mark.Inner, MarkWidth(settings.Marks.Lines, mark.Rank, sizes.Weights));
   }
   svg.Close();

@@ -61,10 +61,10 @@ TSheetDot RingDot(const TRingSizes& sizes, long double radius, long double radia
           Round(sizes.Dots.DotsPerMmY * (radius * -cosl(radians)))};
 }
 
-std::vector<TRingMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
-  std::vector<TRingMark> marks;
+std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
+  std::vector<TScaleMark> marks;
   for (int value = 0; value < 3600; value += settings.Marks.Division) {
-    TRingMark mark;
+    TScaleMark mark;
     mark.Value = value;
     mark.Rank = MarkRank(value);
     const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength

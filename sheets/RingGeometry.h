@@ -33,14 +33,8 @@ long double PaperRadians(int angleTenths);
 // The sheet's dot at radius (mm) and an angle clockwise from the top (radians).
 TSheetDot RingDot(const TRingSizes& sizes, long double radius, long double radians);
 
-struct TRingMark {
-  int Value = 0;  // tenths of a degree
-  TMarkRank Rank = TMarkRank::Other;
-  TSheetDot Reading;  // on the reading circle
-  TSheetDot Inner;
-};
 // Every graduation, by value from 0.
-std::vector<TRingMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes);
+std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes);
 
 // The guide lines across the band at the marks of 0, 90, 180 and 270, each in two pieces either
 // side of the number or the letter there, outer piece first.

@@ -41,7 +41,7 @@ void DrawRingPiece(TCanvas& canvas, const TRingSettings& settings, const TRingSi
       piece.Line(guide.Outer, guide.Inner, thin);
     }
   }
-  for (const TRingMark& mark : RingMarks(settings, sizes)) {
+  for (const TScaleMark& mark : RingMarks(settings, sizes)) {
     const int pen = MarkPenWidth(settings.Marks.Lines, mark.Rank, sizes.Weights);
     if (LineBox(mark.Reading, mark.Inner, pen).Touches(box)) {
       piece.Line(mark.Reading, mark.Inner, pen);

@@ -34,6 +34,14 @@ TSheetBox LineBox(TSheetDot from, TSheetDot to, int penWidth);
 enum class TMarkRank { Ten, Five, Other };
 TMarkRank MarkRank(int tenths);
 
+// One graduation of a scale: its value, its rank and its two ends, from the reading edge inward.
+struct TScaleMark {
+  int Value = 0;  // tenths of a degree
+  TMarkRank Rank = TMarkRank::Other;
+  TSheetDot Reading;  // on the reading circle or edge
+  TSheetDot Inner;
+};
+
 // The line weights of a job, dots, from the horizontal resolution alone as on the protractor.
 struct TLineWeights {
   int Thin = 1;

@@ -53,11 +53,11 @@ int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueT
   return DotsY(sizes.Dots, (k * sizes.Length) / span);
 }
 
-std::vector<TTapeMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
-  std::vector<TTapeMark> marks;
+std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
+  std::vector<TScaleMark> marks;
   for (int value = settings.From * 10; value <= settings.To * 10;
        value += settings.Marks.Division) {
-    TTapeMark mark;
+    TScaleMark mark;
     mark.Value = value;
     mark.Rank = MarkRank(value);
     const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength

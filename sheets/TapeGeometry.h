@@ -33,14 +33,8 @@ long double TapeLength(const TTapeSettings& settings);
 // The y of a scale value's mark (tenths of a degree).
 int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths);
 
-struct TTapeMark {
-  int Value = 0;  // tenths of a degree
-  TMarkRank Rank = TMarkRank::Other;
-  TSheetDot Reading;  // on the reading edge
-  TSheetDot Inner;
-};
 // Every graduation, from the first value to the last.
-std::vector<TTapeMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes);
+std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes);
 
 // A number, reading down the page so that it is upright with the tape laid along a board's
 // edge, its reading edge below; Top and Bottom are the y its cell spans.

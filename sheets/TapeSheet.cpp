@@ -27,7 +27,7 @@ void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes&
       piece.Line({0, end}, {sizes.WidthDots + 1, end}, thin);
     }
   }
-  for (const TTapeMark& mark : TapeMarks(settings, sizes)) {
+  for (const TScaleMark& mark : TapeMarks(settings, sizes)) {
     if (mark.Reading.Y >= box.Top && mark.Reading.Y < box.Bottom) {
       piece.Line(mark.Reading, mark.Inner,
                  MarkPenWidth(settings.Marks.Lines, mark.Rank, sizes.Weights));

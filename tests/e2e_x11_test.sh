@@ -96,6 +96,25 @@ shown_windows() {
   echo "${list:- none}"
 }
 
+# Waits up to 30 s for the program to end after $1, and for its exit code to be 0.
+expect_program_ended() {
+  local status=
+  for _ in $(seq 1 300); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  if [ -z "$status" ]; then
+    fail "the program still runs after $1"
+  elif [ "$status" -ne 0 ]; then
+    fail "the program ended with code $status after $1"
+  fi
+  app_pid=
+}
+
 # Waits for the window titled $1 to be the only one shown; fails the step otherwise.
 expect_only() {
   local id
@@ -321,42 +340,14 @@ for delay in 10 30 60 100; do
 done
 
 press "$main" alt+x
-status=
-for _ in $(seq 1 300); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then
-    wait "$app_pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-if [ -z "$status" ]; then
-  fail "the program still runs after Exit"
-elif [ "$status" -ne 0 ]; then
-  fail "the program ended with code $status after Exit"
-fi
-app_pid=
+expect_program_ended "Exit"
 
 # The main window destroyed from outside ends the program as Exit does.
 HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" "$program" >>"$work/program.log" 2>&1 &
 app_pid=$!
 main=$(expect_only "$MAIN") || exit 1
 xdotool windowclose "$main"
-status=
-for _ in $(seq 1 300); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then
-    wait "$app_pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-if [ -z "$status" ]; then
-  fail "the program still runs after its main window was destroyed"
-elif [ "$status" -ne 0 ]; then
-  fail "the program ended with code $status after its main window was destroyed"
-fi
-app_pid=
+expect_program_ended "its main window was destroyed"
 
 if [ -s "$work/program.log" ]; then
   echo "The program wrote:"

@@ -65,9 +65,9 @@ TEST(RingGeometry, GraduationsLieOnTheExactCircleAlongTheRadius) {
     const long double kx = PerMm(c.horizontal);
     const long double ky = PerMm(c.vertical);
     const long double radius = c.diameter / 20.0L;
-    const std::vector<TRingMark> marks = RingMarks(settings, sizes);
+    const std::vector<TScaleMark> marks = RingMarks(settings, sizes);
     ASSERT_EQ(marks.size(), 3600u / c.division);
-    for (const TRingMark& mark : marks) {
+    for (const TScaleMark& mark : marks) {
       // The exact mark: clockwise from the top by zero plus or minus the value.
       const long double degrees = (c.zero + (c.clockwise ? mark.Value : -mark.Value)) / 10.0L;
       const long double a = degrees * 3.141592653589793238L / 180;
@@ -91,8 +91,8 @@ TEST(RingGeometry, GraduationsLieOnTheExactCircleAlongTheRadius) {
       ASSERT_LT(std::hypot(ix, iy), r) << "value " << mark.Value;
     }
     // The chord from 0 to 180 is the diameter.
-    const TRingMark& zero = marks.front();
-    const TRingMark& half = marks[1800u / c.division];
+    const TScaleMark& zero = marks.front();
+    const TScaleMark& half = marks[1800u / c.division];
     ASSERT_EQ(half.Value, 1800);
     const long double chord =
         std::hypot((zero.Reading.X - half.Reading.X) / kx, (zero.Reading.Y - half.Reading.Y) / ky);
@@ -136,9 +136,9 @@ TEST(RingSheet, PagesShareTheSameSheetDotsAndHoldTheBand) {
     EXPECT_TRUE(pages.front().Pieces.empty()) << "the assembly page is no piece";
     EXPECT_GT(pages.front().Operations, 0);
 
-    const std::vector<TRingMark> marks = RingMarks(settings, sizes);
-    std::map<std::pair<int, int>, const TRingMark*> byReadingEnd;
-    for (const TRingMark& mark : marks) {
+    const std::vector<TScaleMark> marks = RingMarks(settings, sizes);
+    std::map<std::pair<int, int>, const TScaleMark*> byReadingEnd;
+    for (const TScaleMark& mark : marks) {
       byReadingEnd[{mark.Reading.X, mark.Reading.Y}] = &mark;
     }
     const auto near = [](TSheetDot a, int x, int y) {
@@ -162,7 +162,7 @@ TEST(RingSheet, PagesShareTheSameSheetDotsAndHoldTheBand) {
           continue;
         }
         // Any other line that runs where a graduation runs is a graduation gone astray.
-        for (const TRingMark& mark : marks) {
+        for (const TScaleMark& mark : marks) {
           EXPECT_FALSE(near(mark.Reading, line.X1, line.Y1) && near(mark.Inner, line.X2, line.Y2))
               << "value " << mark.Value << " drawn at " << line.X1 << "," << line.Y1 << " "
               << line.X2 << "," << line.Y2;
@@ -171,7 +171,7 @@ TEST(RingSheet, PagesShareTheSameSheetDotsAndHoldTheBand) {
       EXPECT_TRUE(band) << "a page without a part of the band";
     }
     int shared = 0;
-    for (const TRingMark& mark : marks) {
+    for (const TScaleMark& mark : marks) {
       EXPECT_GE(pagesWithMark[mark.Value], 1) << "value " << mark.Value << " is on no page";
       shared += pagesWithMark[mark.Value] > 1 ? 1 : 0;
     }

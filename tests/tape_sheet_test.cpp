@@ -59,9 +59,9 @@ TEST(TapeGeometry, GraduationsLieAtTheirShareOfTheLength) {
     const TTapeSizes sizes = MeasureTape(settings);
     const long double ky = c.vertical / 10.0L / 25.4L;
     const long double span = (c.to - c.from) * 10.0L;
-    const std::vector<TTapeMark> marks = TapeMarks(settings, sizes);
+    const std::vector<TScaleMark> marks = TapeMarks(settings, sizes);
     ASSERT_EQ(marks.size(), static_cast<std::size_t>(span / c.division + 1));
-    for (const TTapeMark& mark : marks) {
+    for (const TScaleMark& mark : marks) {
       const long double k = c.down ? mark.Value - c.from * 10 : c.to * 10 - mark.Value;
       const long double exact = ky * (k * LengthOf(c) / span);
       ASSERT_LE(std::fabs(mark.Reading.Y - exact), 0.5L) << "value " << mark.Value;
@@ -91,10 +91,10 @@ TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
     }
     ASSERT_EQ(pieces.size(), static_cast<std::size_t>(cut.Count));
     std::map<int, int> piecesWithMark;  // by value
-    const std::vector<TTapeMark> marks = TapeMarks(settings, sizes);
+    const std::vector<TScaleMark> marks = TapeMarks(settings, sizes);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
       SCOPED_TRACE("piece " + std::to_string(k + 1));
-      for (const TTapeMark& mark : marks) {
+      for (const TScaleMark& mark : marks) {
         for (const TTraceLine& line : pieces[k].Lines) {
           if (line.X1 == 0 && line.Y1 == line.Y2 && std::abs(line.Y1 - mark.Reading.Y) <= 3 &&
               line.X2 == mark.Inner.X) {
@@ -128,7 +128,7 @@ TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
       }
     }
     int shared = 0;
-    for (const TTapeMark& mark : marks) {
+    for (const TScaleMark& mark : marks) {
       EXPECT_GE(piecesWithMark[mark.Value], 1) << "value " << mark.Value << " is on no piece";
       shared += piecesWithMark[mark.Value] > 1 ? 1 : 0;
     }
