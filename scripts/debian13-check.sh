@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Tries the README's commands on a fresh Debian 13 (trixie): makes a new root with debootstrap,
+# copies a clean clone of this repository's committed state in, and in it runs, as an ordinary
+# user with sudo, ./run.sh, ./test.sh (with warnings as errors), the Debian package, its
+# installation and lintian; then, as root, ./test.sh once more on a second clone (the set-up
+# must install nothing the second time).
+#   debian13-check.sh [--keep] [--cpus N] [--only user|root] [LOG-FOLDER]
+# --keep leaves the root in place (its path is printed); --cpus N runs the builds and the suite
+# on N processors (the README's commands use them all). Logs go to LOG-FOLDER (default: a new
+# folder under /tmp). Needs root and debootstrap (apt-get install debootstrap).
+set -euo pipefail
+
+keep=false
+cpus=
+only=
+logs=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --keep) keep=true ;;
+    --cpus) cpus=${2:?--cpus needs a number}; shift ;;
+    --only) only=${2:?--only needs user or root}; shift ;;
+    -*) echo "debian13-check.sh: unknown option $1" >&2; exit 2 ;;
+    *) logs=$1 ;;
+  esac
+  shift
+done
+[ "$(id -u)" -eq 0 ] || { echo "debian13-check.sh: run as root (debootstrap, chroot)" >&2; exit 2; }
+command -v debootstrap >/dev/null ||
+  { echo "debian13-check.sh: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }
+
+repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+# The mirror this machine's apt uses for Debian itself, else Debian's own.
+mirror=${DEBIAN_MIRROR:-$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+  /etc/apt/sources.list.d/*.sources 2>/dev/null |
+  sed -n -E 's#^(URIs:|deb)[[:space:]]+(\[[^]]*\][[:space:]]+)?(https?://[^[:space:]]*/debian)/?([[:space:]].*)?$#\3#p' |
+  head -1)}
+mirror=${mirror:-http://deb.debian.org/debian}
+
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/korvane-debian13-XXXXXXXX")
+root=$work/root
+logs=${logs:-$work/logs}
+mkdir -p "$logs"
+logs=$(cd "$logs" && pwd)
+mounted=()
+
+cleanup() {
+  local status=$? pid entry
+  # Processes left inside the root (a daemon, an X server) would keep its mounts busy.
+  for entry in /proc/[0-9]*; do
+    pid=${entry#/proc/}
+    [ "$(readlink "$entry/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null || true
+  done
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
+  done
+  if $keep; then
+    echo "The root is kept: $root"
+  elif [ -d "$root" ]; then
+    # Only after every mount inside it is gone: never remove through a mount.
+    if ! grep -q " $root/" /proc/mounts; then
+      rm -rf "$work/root"
+      [ "$logs" = "$work/logs" ] || rmdir "$work" 2>/dev/null || true
+    else
+      echo "debian13-check.sh: mounts remain under $root; not removed" >&2
+    fi
+  fi
+  echo "Logs: $logs"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+started=$(date +%s)
+step() {
+  echo "[$(($(date +%s) - started)) s] $*"
+}
+
+step "debootstrap trixie from $mirror into $root"
+debootstrap --variant=minbase --include=sudo,git,ca-certificates,locales trixie "$root" \
+  "$mirror" > "$logs/debootstrap.log" 2>&1 ||
+  { tail -20 "$logs/debootstrap.log" >&2; exit 1; }
+
+# A fresh machine's sources: the release, its updates and its security updates.
+security=${mirror%/debian}/debian-security
+[ "$mirror" != "${mirror%/debian}" ] || security=http://deb.debian.org/debian-security
+rm -f "$root/etc/apt/sources.list"
+cat > "$root/etc/apt/sources.list.d/debian.sources" <<SOURCES
+Types: deb
+URIs: $mirror
+Suites: trixie trixie-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: $security
+Suites: trixie-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# No daemon of an installed package starts in the root (there is no init in it).
+printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
+chmod 0755 "$root/usr/sbin/policy-rc.d"
+
+mount_in() {
+  local type=$1 target=$root$2
+  shift 2
+  mkdir -p "$target"
+  mount -t "$type" "$@" "$type" "$target"
+  mounted+=("$target")
+}
+mount_in proc /proc
+mount_in sysfs /sys -o ro
+mount_in devpts /dev/pts -o newinstance,ptmxmode=0666,mode=0620,gid=5
+mount_in tmpfs /dev/shm -o mode=1777
+rm -f "$root/dev/ptmx"
+ln -s pts/ptmx "$root/dev/ptmx"
+
+in_root() {
+  local as=$1
+  shift
+  local run=(chroot "$root")
+  [ -z "$cpus" ] || run=(taskset -c "0-$((cpus - 1))" "${run[@]}")
+  if [ "$as" = root ]; then
+    "${run[@]}" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 \
+      bash -c "cd /root/korvane && $*"
+  else
+    "${run[@]}" env -i HOME=/home/builder USER=builder PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+      TERM=dumb LANG=C.UTF-8 \
+      runuser -u builder -- bash -c "cd ~/korvane && $*"
+  fi
+}
+
+# ./run.sh ends in the program's window: it counts as run once the program has kept running
+# for a few seconds (offscreen: there is no display in the root).
+run_sh='QT_QPA_PLATFORM=offscreen ./run.sh & pid=$!
+up=0
+while kill -0 $pid 2>/dev/null; do
+  case $(readlink /proc/$pid/exe) in */build/app/korvane) up=$((up + 1)) ;; esac
+  [ $up -lt 10 ] || { kill $pid; wait $pid; exit 0; }
+  sleep 0.5
+done
+wait $pid'
+
+failed=()
+check() {
+  local name=$1 as=$2
+  shift 2
+  step "$name (as $as)"
+  if in_root "$as" "$@" > "$logs/$name.log" 2>&1; then
+    step "$name: passed"
+  else
+    step "$name: FAILED (log: $logs/$name.log)"
+    tail -40 "$logs/$name.log" | sed 's/^/    /'
+    failed+=("$name")
+    return 1
+  fi
+}
+
+if [ "$only" != root ]; then
+  chroot "$root" useradd --create-home --shell /bin/bash builder
+  echo 'builder ALL=(ALL) NOPASSWD: ALL' > "$root/etc/sudoers.d/builder"
+  chmod 0440 "$root/etc/sudoers.d/builder"
+  git clone --quiet --no-hardlinks "$repo" "$root/home/builder/korvane"
+  chroot "$root" chown -R builder:builder /home/builder/korvane
+  if check run-user user "$run_sh" &&
+     check test-user user 'KORVANE_WERROR=ON ./test.sh' &&
+     check package-user user '(cd build && cpack -G DEB)'; then
+    check install-user user 'sudo apt-get install -y ./build/korvane_*_amd64.deb' || true
+    check lintian-user user 'lintian --fail-on error,warning ./build/korvane_*_amd64.deb' || true
+  fi
+fi
+
+if [ "$only" != user ]; then
+  git clone --quiet --no-hardlinks "$repo" "$root/root/korvane"
+  # After the user's run, the set-up must find every package present and install nothing.
+  if check test-root root 'KORVANE_WERROR=ON ./test.sh'; then
+    if [ "$only" != root ] && grep -q '^Installing:' "$logs/test-root.log"; then
+      step "second set-up installed again: $(grep '^Installing:' "$logs/test-root.log")"
+      failed+=(second-setup)
+    fi
+    check package-root root '(cd build && cpack -G DEB)' &&
+      check lintian-root root 'lintian --fail-on error,warning ./build/korvane_*_amd64.deb' || true
+  fi
+  [ ! -e "$root/etc/cups/lpoptions" ] || { step "/etc/cups/lpoptions appeared"; failed+=(lpoptions); }
+fi
+
+step "done"
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "Failed: ${failed[*]}"
+  exit 1
+fi
+echo "Debian 13: everything passed"
