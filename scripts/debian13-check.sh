@@ -30,10 +30,13 @@ command -v debootstrap >/dev/null ||
 
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 # The mirror this machine's apt uses for Debian itself, else Debian's own.
-mirror=${DEBIAN_MIRROR:-$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-  /etc/apt/sources.list.d/*.sources 2>/dev/null |
-  sed -n -E 's#^(URIs:|deb)[[:space:]]+(\[[^]]*\][[:space:]]+)?(https?://[^[:space:]]*/debian)/?([[:space:]].*)?$#\3#p' |
-  head -1)}
+machine_mirror() {
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+    2>/dev/null |
+    sed -n -E 's#^(URIs:|deb)[[:space:]]+(\[[^]]*\][[:space:]]+)?(https?://[^[:space:]]*/debian)/?([[:space:]].*)?$#\3#p' |
+    head -1 || true
+}
+mirror=${DEBIAN_MIRROR:-$(machine_mirror)}
 mirror=${mirror:-http://deb.debian.org/debian}
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/korvane-debian13-XXXXXXXX")
