@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActiveWindow.h"
 #include "Controls.h"
 #include "Forms.h"
 #include "ShellWindows.h"
@@ -106,8 +107,7 @@ TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
     other->SetVisible(false);
   }
   window.SetVisible(true);
-  QApplication::setActiveWindow(window.Widget());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+  ASSERT_TRUE(MakeActive(window.Widget()));
   for (const auto& c : cases) {
     TRadioButton* thickness = window.*c.thickness;
     TRadioButton* annotate = window.*c.annotate;
