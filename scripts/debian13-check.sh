@@ -46,13 +46,19 @@ mkdir -p "$logs"
 logs=$(cd "$logs" && pwd)
 mounted=()
 
-cleanup() {
-  local status=$? pid entry
-  # Processes left inside the root (a daemon, an X server) would keep its mounts busy.
+# Processes left inside the root (a daemon, an X server) would keep its mounts busy.
+end_root_processes() {
+  local entry
   for entry in /proc/[0-9]*; do
-    pid=${entry#/proc/}
-    [ "$(readlink "$entry/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null || true
+    if [ "$(readlink "$entry/root" 2>/dev/null)" = "$root" ]; then
+      kill -KILL "${entry#/proc/}" 2>/dev/null || true
+    fi
   done
+}
+
+cleanup() {
+  local status=$?
+  end_root_processes
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
   done
@@ -71,7 +77,7 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'end_root_processes; exit 130' INT TERM
 
 started=$(date +%s)
 step() {
@@ -100,7 +106,8 @@ Suites: trixie-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp /etc/resolv.conf /etc/hosts "$root/etc/"
+cp /etc/hostname "$root/etc/hostname" 2>/dev/null || true
 # No daemon of an installed package starts in the root (there is no init in it).
 printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
 chmod 0755 "$root/usr/sbin/policy-rc.d"
@@ -126,11 +133,11 @@ in_root() {
   [ -z "$cpus" ] || run=(taskset -c "0-$((cpus - 1))" "${run[@]}")
   if [ "$as" = root ]; then
     "${run[@]}" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 \
-      bash -c "cd /root/korvane && $*"
+      bash -c "cd /root/korvane || exit; $*"
   else
     "${run[@]}" env -i HOME=/home/builder USER=builder PATH=/usr/sbin:/usr/bin:/sbin:/bin \
       TERM=dumb LANG=C.UTF-8 \
-      runuser -u builder -- bash -c "cd ~/korvane && $*"
+      runuser -u builder -- bash -c "cd ~/korvane || exit; $*"
   fi
 }
 
@@ -150,7 +157,9 @@ check() {
   local name=$1 as=$2
   shift 2
   step "$name (as $as)"
-  if in_root "$as" "$@" > "$logs/$name.log" 2>&1; then
+  # In the background, so that a signal ends the run at once (a trap waits for the foreground).
+  in_root "$as" "$@" > "$logs/$name.log" 2>&1 &
+  if wait $!; then
     step "$name: passed"
   else
     step "$name: FAILED (log: $logs/$name.log)"

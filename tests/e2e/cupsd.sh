@@ -32,6 +32,8 @@ use_dir() {
   # keeps the system's own cups-pdf.conf untouched and is as unique as the folder.
   pdf_conf="/etc/cups/cups-pdf-$instance.conf"
   export CUPS_SERVER="$socket"
+  # The client tools' own settings (a root's lpoptions above all) are the daemon's too.
+  [ -z "$dir" ] || export CUPS_SERVERROOT="$dir"
 }
 # Only a folder that start made is ever removed.
 current=$(readlink "$link" 2>/dev/null || true)
