@@ -91,9 +91,10 @@ TEST_F(TabOrderTest, TabFollowsTheTabOrderThroughPanelsAndSkipsWhatCannotTakeFoc
 // order, at the checked button of each group.
 TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
   const TestSession session;
+  using Choice = TRadioButton* TfrmAltitude::*;
   const struct {
-    TRadioButton* TfrmAltitude::*thickness;
-    TRadioButton* TfrmAltitude::*annotate;
+    Choice thickness;
+    Choice annotate;
   } cases[] = {
       {&TfrmAltitude::RadioButton1, &TfrmAltitude::RadioButton4},
       {&TfrmAltitude::RadioButton2, &TfrmAltitude::RadioButton4},
