@@ -152,6 +152,10 @@ while kill -0 $pid 2>/dev/null; do
 done
 wait $pid'
 
+# As the package's test asks: no tag at all, informational and pedantic ones included.
+lintian='tags=$(lintian --display-info --pedantic --no-tag-display-limit ./build/korvane_*.deb)
+printf "%s\n" "$tags"; ! grep -E -q "^[EWIPX]: " <<< "$tags"'
+
 failed=()
 check() {
   local name=$1 as=$2
@@ -179,7 +183,7 @@ if [ "$only" != root ]; then
      check test-user user 'KORVANE_WERROR=ON ./test.sh' &&
      check package-user user '(cd build && cpack -G DEB)'; then
     check install-user user 'sudo apt-get install -y ./build/korvane_*_amd64.deb' || true
-    check lintian-user user 'lintian --fail-on error,warning ./build/korvane_*_amd64.deb' || true
+    check lintian-user user "$lintian" || true
   fi
 fi
 
@@ -192,7 +196,7 @@ if [ "$only" != user ]; then
       failed+=(second-setup)
     fi
     check package-root root '(cd build && cpack -G DEB)' &&
-      check lintian-root root 'lintian --fail-on error,warning ./build/korvane_*_amd64.deb' || true
+      check lintian-root root "$lintian" || true
   fi
   [ ! -e "$root/etc/cups/lpoptions" ] || { step "/etc/cups/lpoptions appeared"; failed+=(lpoptions); }
 fi
