@@ -4,21 +4,25 @@
 # user with sudo, ./run.sh, ./test.sh (with warnings as errors), the Debian package, its
 # installation and lintian; then, as root, ./test.sh once more on a second clone (the set-up
 # must install nothing the second time).
-#   debian13-check.sh [--keep] [--cpus N] [--only user|root] [LOG-FOLDER]
+#   debian13-check.sh [--keep] [--cpus N] [--only user|root] [--source REPO] [LOG-FOLDER]
 # --keep leaves the root in place (its path is printed); --cpus N runs the builds and the suite
-# on N processors (the README's commands use them all). Logs go to LOG-FOLDER (default: a new
-# folder under /tmp). Needs root and debootstrap (apt-get install debootstrap).
+# on N processors (the README's commands use them all); --only runs one of the two; --source
+# clones another repository (default: this one; its checked-out commit). Logs go to LOG-FOLDER
+# (default: a new folder beside the root). Needs root and debootstrap (apt-get install
+# debootstrap).
 set -euo pipefail
 
 keep=false
 cpus=
 only=
+source=
 logs=
 while [ $# -gt 0 ]; do
   case $1 in
     --keep) keep=true ;;
     --cpus) cpus=${2:?--cpus needs a number}; shift ;;
     --only) only=${2:?--only needs user or root}; shift ;;
+    --source) source=${2:?--source needs a repository}; shift ;;
     -*) echo "debian13-check.sh: unknown option $1" >&2; exit 2 ;;
     *) logs=$1 ;;
   esac
@@ -28,7 +32,7 @@ done
 command -v debootstrap >/dev/null ||
   { echo "debian13-check.sh: needs debootstrap (apt-get install debootstrap)" >&2; exit 2; }
 
-repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+repo=$(git -C "${source:-$(dirname "$0")/..}" rev-parse --show-toplevel)
 # The mirror this machine's apt uses for Debian itself, else Debian's own.
 machine_mirror() {
   cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
