@@ -28,8 +28,12 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-std::string ExporterCommand(const std::vector<std::string>& arguments) {
-  std::string command = ShellQuoted(KORVANE_EXPORT_PROGRAM);
+std::string ExporterProgram() {
+  return KORVANE_EXPORT_PROGRAM;
+}
+
+std::string ExporterCommand(const std::vector<std::string>& arguments, const std::string& program) {
+  std::string command = ShellQuoted(program);
   for (const std::string& argument : arguments) {
     command += " " + ShellQuoted(argument);
   }
@@ -37,10 +41,12 @@ std::string ExporterCommand(const std::vector<std::string>& arguments) {
 }
 
 TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
-                              const std::string& folder, const std::string& outRedirect) {
+                              const std::string& folder, const std::string& outRedirect,
+                              const std::string& program) {
   // The captured output lives outside folder, whose listing the tests check.
   const TScratchFolder capture;
-  std::string command = "cd " + ShellQuoted(folder) + " && " + setUp + ExporterCommand(arguments);
+  std::string command =
+      "cd " + ShellQuoted(folder) + " && " + setUp + ExporterCommand(arguments, program);
   command += outRedirect.empty() ? " >" + ShellQuoted(capture.File("out")) : " " + outRedirect;
   command += " 2>" + ShellQuoted(capture.File("err"));
   TExporterRun run;

@@ -14,14 +14,20 @@ struct TExporterRun {
   std::string Err;
 };
 
+// The built korvane-export.
+std::string ExporterProgram();
 // Runs korvane-export with these arguments in folder.
 TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder);
 // The same after shell commands of the test's own ("ulimit -f 4; "), with standard output
-// redirected as outRedirect says (">&-" closes it) or captured when it is empty.
+// redirected as outRedirect says (">&-" closes it) or captured when it is empty; program is
+// another copy of korvane-export to run.
 TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
-                              const std::string& folder, const std::string& outRedirect = "");
-// The command line that runs korvane-export with these arguments, for sh -c.
-std::string ExporterCommand(const std::vector<std::string>& arguments);
+                              const std::string& folder, const std::string& outRedirect = "",
+                              const std::string& program = ExporterProgram());
+// The command line that runs korvane-export (or that copy of it) with these arguments, for
+// sh -c.
+std::string ExporterCommand(const std::vector<std::string>& arguments,
+                            const std::string& program = ExporterProgram());
 
 std::vector<std::string> SplitLines(const std::string& text);
 

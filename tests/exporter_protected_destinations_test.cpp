@@ -95,12 +95,16 @@ TEST(ExporterProtectedDestinations, SomeoneElsesFileInAStickyFolderIsRefusedBefo
     fs::create_directory(shared);
     ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
     MakeFile(shared + "/" + c.owned, c.owner);
+    // A copy the runner can reach: the build folder may be in a home closed to others (root's).
+    const std::string program = sandbox.File("korvane-export");
+    fs::copy_file(ExporterProgram(), program);
+    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
     const std::map<std::string, TEntry> before = FolderEntries(shared);
     const std::string runner = std::to_string(kRunner);
     const TExporterRun run =
         RunExporterAfter("exec setpriv --reuid=" + runner + " --regid=" + runner +
                              " --clear-groups env HOME=/nonexistent ",
-                         c.arguments, shared);
+                         c.arguments, shared, "", program);
     if (c.exitCode != 0) {
       ExpectRefusedAndUntouched(run, before, shared);
       continue;
