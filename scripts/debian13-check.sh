@@ -4,10 +4,13 @@
 # user with sudo, ./run.sh, ./test.sh (with warnings as errors), the Debian package, its
 # installation and lintian; then, as root, ./test.sh once more on a second clone (the set-up
 # must install nothing the second time).
-#   debian13-check.sh [--keep] [--cpus N] [--only user|root] [--source REPO] [LOG-FOLDER]
+#   debian13-check.sh [--keep] [--cpus N] [--only user|root] [--source REPO] [--werror ON|OFF]
+#                     [LOG-FOLDER]
 # --keep leaves the root in place (its path is printed); --cpus N runs the builds and the suite
 # on N processors (the README's commands use them all); --only runs one of the two; --source
-# clones another repository (default: this one; its checked-out commit). Logs go to LOG-FOLDER
+# clones another repository (default: this one; its checked-out commit); --werror OFF builds
+# as ./test.sh does by default, warnings allowed (ON, as CI builds, is the default). The package
+# is built and checked even when a test fails, as long as everything built. Logs go to LOG-FOLDER
 # (default: a new folder beside the root). Needs root and debootstrap (apt-get install
 # debootstrap).
 set -euo pipefail
@@ -16,6 +19,7 @@ keep=false
 cpus=
 only=
 source=
+werror=ON
 logs=
 while [ $# -gt 0 ]; do
   case $1 in
@@ -23,6 +27,7 @@ while [ $# -gt 0 ]; do
     --cpus) cpus=${2:?--cpus needs a number}; shift ;;
     --only) only=${2:?--only needs user or root}; shift ;;
     --source) source=${2:?--source needs a repository}; shift ;;
+    --werror) werror=${2:?--werror needs ON or OFF}; shift ;;
     -*) echo "debian13-check.sh: unknown option $1" >&2; exit 2 ;;
     *) logs=$1 ;;
   esac
@@ -183,24 +188,27 @@ if [ "$only" != root ]; then
   chmod 0440 "$root/etc/sudoers.d/builder"
   git clone --quiet --no-hardlinks "$repo" "$root/home/builder/korvane"
   chroot "$root" chown -R builder:builder /home/builder/korvane
-  if check run-user user "$run_sh" &&
-     check test-user user 'KORVANE_WERROR=ON ./test.sh' &&
-     check package-user user '(cd build && cpack -G DEB)'; then
-    check install-user user 'sudo apt-get install -y ./build/korvane_*_amd64.deb' || true
-    check lintian-user user "$lintian" || true
+  if check run-user user "$run_sh"; then
+    check test-user user "KORVANE_WERROR=$werror ./test.sh" || true
+    if [ -f "$root/home/builder/korvane/build/app/korvane" ] &&
+       check package-user user '(cd build && cpack -G DEB)'; then
+      check install-user user 'sudo apt-get install -y ./build/korvane_*_amd64.deb' || true
+      check lintian-user user "$lintian" || true
+    fi
   fi
 fi
 
 if [ "$only" != user ]; then
   git clone --quiet --no-hardlinks "$repo" "$root/root/korvane"
   # After the user's run, the set-up must find every package present and install nothing.
-  if check test-root root 'KORVANE_WERROR=ON ./test.sh'; then
-    if [ "$only" != root ] && grep -q '^Installing:' "$logs/test-root.log"; then
-      step "second set-up installed again: $(grep '^Installing:' "$logs/test-root.log")"
-      failed+=(second-setup)
-    fi
-    check package-root root '(cd build && cpack -G DEB)' &&
-      check lintian-root root "$lintian" || true
+  check test-root root "KORVANE_WERROR=$werror ./test.sh" || true
+  if [ "$only" != root ] && grep -q '^Installing:' "$logs/test-root.log"; then
+    step "second set-up installed again: $(grep '^Installing:' "$logs/test-root.log")"
+    failed+=(second-setup)
+  fi
+  if [ -f "$root/root/korvane/build/app/korvane" ]; then
+    check package-root root '(cd build && cpack -G DEB)' && check lintian-root root "$lintian" ||
+      true
   fi
   [ ! -e "$root/etc/cups/lpoptions" ] || { step "/etc/cups/lpoptions appeared"; failed+=(lpoptions); }
 fi
