@@ -54,13 +54,15 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-// Runs the program with this process's environment less the display variables, plus extra.
+// Runs the program with this process's environment less the display variables (the Wayland
+// runtime folder among them), plus extra.
 Outcome RunProgram(const std::vector<std::string>& extra) {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string variable = *entry;
     const std::string name = variable.substr(0, variable.find('='));
-    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM") {
+    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "WAYLAND_SOCKET" &&
+        name != "XDG_RUNTIME_DIR" && name != "QT_QPA_PLATFORM") {
       variables.push_back(variable);
     }
   }
@@ -107,6 +109,10 @@ Outcome RunProgram(const std::vector<std::string>& extra) {
 TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
   ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << ProgramPath();
   const std::string missing = MissingDisplay();
+  // A runtime folder of the test's own, where no Wayland socket is.
+  char pattern[] = "/tmp/korvane-runtime-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string runtime = pattern;
   const struct {
     const char* name;
     std::vector<std::string> environment;
@@ -116,8 +122,14 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
       {"DISPLAY names a display that does not exist", {"DISPLAY=" + missing}, missing.c_str()},
       {"the X11 platform asked for, no display", {"QT_QPA_PLATFORM=xcb"}, "DISPLAY"},
       {"only a Wayland socket that does not exist",
-       {"WAYLAND_DISPLAY=korvane-no-such-socket"},
+       {"WAYLAND_DISPLAY=korvane-no-such-socket", "XDG_RUNTIME_DIR=" + runtime},
        "display"},
+      {"only a Wayland socket, without the folder it would lie in",
+       {"WAYLAND_DISPLAY=korvane-no-such-socket"},
+       "XDG_RUNTIME_DIR"},
+      {"that, beside a display that does not exist",
+       {"WAYLAND_DISPLAY=korvane-no-such-socket", "DISPLAY=" + missing},
+       missing.c_str()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +144,7 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
     EXPECT_EQ(outcome.err.rfind("korvane: ", 0), 0u) << outcome.err;
     EXPECT_NE(outcome.err.find(c.mentions), std::string::npos) << outcome.err;
   }
+  std::filesystem::remove_all(runtime);
 }
 
 }  // namespace

@@ -45,6 +45,31 @@ bool HasDisplay() {
   return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// libwayland finds a display named relative to XDG_RUNTIME_DIR only; without that folder it
+// writes a line of its own to standard error and Qt goes on to X11. Such a Wayland display is
+// not offered to Qt: X11 is tried straight away, or, with no X display either, the reason is
+// the program's one line. False when that line has been written.
+bool KeepReachableWaylandOnly() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* socket = std::getenv("WAYLAND_SOCKET");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if ((platform != nullptr && *platform != '\0') || wayland == nullptr || *wayland == '\0' ||
+      *wayland == '/' || (socket != nullptr && *socket != '\0') ||
+      (runtime != nullptr && *runtime == '/')) {
+    return true;
+  }
+  unsetenv("WAYLAND_DISPLAY");
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && *display != '\0') {
+    return true;
+  }
+  std::fprintf(stderr,
+               "korvane: cannot open a graphical display (WAYLAND_DISPLAY is set, but not "
+               "XDG_RUNTIME_DIR, the folder of its socket; DISPLAY is not set)\n");
+  return false;
+}
+
 }  // namespace
 
 struct TPlatformSession::Impl {
@@ -53,6 +78,9 @@ struct TPlatformSession::Impl {
 };
 
 TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  if (!KeepReachableWaylandOnly()) {
+    return;
+  }
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "korvane: no graphical display is available (neither DISPLAY nor "
