@@ -162,7 +162,7 @@ done
 wait $pid'
 
 # As the package's test asks: no tag at all, informational and pedantic ones included.
-lintian='tags=$(lintian --display-info --pedantic --no-tag-display-limit ./build/korvane_*.deb)
+lintian='tags=$(lintian --display-info --pedantic --tag-display-limit=0 ./build/korvane_*.deb)
 printf "%s\n" "$tags"; ! grep -E -q "^[EWIPX]: " <<< "$tags"'
 
 failed=()

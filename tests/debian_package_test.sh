@@ -85,7 +85,7 @@ if readelf -S "$scratch/root/usr/bin/korvane" | grep -q '\.debug_info'; then
 fi
 
 # No error, no warning and no informational tag.
-if ! tags=$(lintian --display-info --pedantic --no-tag-display-limit "$deb" 2> "$scratch/lintian.err"); then
+if ! tags=$(lintian --display-info --pedantic --tag-display-limit=0 "$deb" 2> "$scratch/lintian.err"); then
   grep -E -q '^[EW]: ' <<< "$tags" || { cat "$scratch/lintian.err" >&2; fail "lintian did not run"; }
 fi
 remarks=$(grep -E '^[EWIPX]: ' <<< "$tags" || true)
