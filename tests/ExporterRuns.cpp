@@ -1,5 +1,6 @@
 #include "ExporterRuns.h"
 
+#include <locale.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,6 +84,16 @@ std::map<std::string, TEntry> FolderEntries(const std::string& folder) {
     entries[item.path().lexically_relative(folder).string()] = entry;
   }
   return entries;
+}
+
+std::string SystemReason(int error) {
+  const locale_t environment = newlocale(LC_ALL_MASK, "", nullptr);
+  if (environment == nullptr) {
+    return std::strerror(error);
+  }
+  const std::string reason = strerror_l(error, environment);
+  freelocale(environment);
+  return reason;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -25,6 +25,10 @@ std::string ExporterCommand(const std::vector<std::string>& arguments);
 
 std::vector<std::string> SplitLines(const std::string& text);
 
+// The system's reason for an error number as the exporter gives it, in the language this
+// test's environment chooses ("File too large", "Die Datei ist zu groß").
+std::string SystemReason(int error);
+
 // A new, empty folder, removed with everything in it at the end.
 class TScratchFolder {
  public:

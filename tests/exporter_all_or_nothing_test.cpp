@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ TEST(ExporterAllOrNothing, AFileTooLargeLeavesNothingOfTheRun) {
     TScratchFolder folder;
     const TExporterRun run = RunExporterAfter("ulimit -f 40; ", c.arguments, folder.Path());
     EXPECT_EQ(run.ExitCode, 1) << run.Err;
-    EXPECT_NE(run.Err.find("File too large"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(SystemReason(EFBIG)), std::string::npos) << run.Err;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "a file of the failed run was left";
   }
 }

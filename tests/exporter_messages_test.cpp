@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "ExporterRuns.h"
 
 namespace {
@@ -24,25 +26,25 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
        {"protractor", "-o", "big.pdf"},
        "",
        1,
-       {"\"big.pdf\"", "File too large"}},
+       {"\"big.pdf\"", SystemReason(EFBIG)}},
       {"a PNG page past the size limit",
        kFourKilobytes,
        {"protractor", "--device-dpi", "300", "-o", "big.png"},
        "",
        1,
-       {"\"big-1.png\"", "File too large"}},
+       {"\"big-1.png\"", SystemReason(EFBIG)}},
       {"an SVG page past the size limit",
        kFourKilobytes,
        {"protractor", "-o", "big.svg"},
        "",
        1,
-       {"\"big-1.svg\"", "File too large"}},
+       {"\"big-1.svg\"", SystemReason(EFBIG)}},
       {"a text past the size limit",
        kFourKilobytes,
        {"protractor", "-o", "big.txt"},
        "",
        1,
-       {"\"big.txt\"", "File too large"}},
+       {"\"big.txt\"", SystemReason(EFBIG)}},
       {"a name with a newline and a terminal escape",
        "",
        {"calibration", "-o", "a\nb\x1b[31m/x.pdf"},
@@ -55,14 +57,14 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
        "",
        2,
        {"\"q\\\"\\xff/x-1.svg\""}},
-      {"help with standard output closed", "", {"--help"}, ">&-", 1, {"Bad file descriptor"}},
-      {"version with standard output closed", "", {"--version"}, ">&-", 1, {"Bad file descriptor"}},
+      {"help with standard output closed", "", {"--help"}, ">&-", 1, {SystemReason(EBADF)}},
+      {"version with standard output closed", "", {"--version"}, ">&-", 1, {SystemReason(EBADF)}},
       {"help past the size limit",
        "ulimit -f 1; trap '' XFSZ; ",
        {"--help"},
        ">help",
        1,
-       {"File too large"}},
+       {SystemReason(EFBIG)}},
   };
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.name);
