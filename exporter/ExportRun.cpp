@@ -1,5 +1,6 @@
 #include "ExportRun.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -163,7 +164,34 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
   }
 }
 
+// Open files a run may need at once: Qt's fonts and event threads, the printing module, the
+// staged files and the folder's lock, with room to spare. Below it, the font configuration is
+// silently lost and Qt's event threads end the program by a trap.
+constexpr rlim_t kFewestOpenFiles = 32;
+
+// An empty string when the run may open enough files, raising its own limit up to the hard
+// one where that is allowed; otherwise why not.
+std::string OpenFilesProblem() {
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kFewestOpenFiles) {
+    return "";
+  }
+  if (limit.rlim_max >= kFewestOpenFiles) {
+    limit.rlim_cur = kFewestOpenFiles;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) {
+      return "";
+    }
+  }
+  return "only " + std::to_string(limit.rlim_cur) +
+         " files may be open at once (ulimit -n); an export needs " +
+         std::to_string(kFewestOpenFiles);
+}
+
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
+  if (const std::string problem = OpenFilesProblem(); !problem.empty()) {
+    err << kProgram << ": " << problem << '\n';
+    return kExportFailed;
+  }
   // No display is needed, nor wanted: the pages are pictures in memory.
   const TPictureSession platform(kProgram);
   if (!platform.Ok()) {

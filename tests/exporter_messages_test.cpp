@@ -57,6 +57,19 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
        "",
        2,
        {"\"q\\\"\\xff/x-1.svg\""}},
+      // Too few to start Qt's fonts and threads: refused before any file is made.
+      {"PNG pages with five open files allowed",
+       "exec prlimit --nofile=5 ",
+       {"protractor", "--device-dpi", "300", "-o", "p.png"},
+       "",
+       1,
+       {"ulimit -n"}},
+      {"a PDF with five open files allowed",
+       "exec prlimit --nofile=5 ",
+       {"ring", "--diameter", "300", "-o", "r.pdf", "--whole", "w.svg"},
+       "",
+       1,
+       {"ulimit -n"}},
       {"help with standard output closed", "", {"--help"}, ">&-", 1, {SystemReason(EBADF)}},
       {"version with standard output closed", "", {"--version"}, ">&-", 1, {SystemReason(EBADF)}},
       {"help past the size limit",
@@ -81,6 +94,16 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
     const std::vector<std::string> left = folder.Names();
     EXPECT_TRUE(left.empty() || left == std::vector<std::string>{"help"}) << left.front();
   }
+}
+
+TEST(ExporterMessages, ALowSoftLimitOfOpenFilesIsRaisedToWhatARunNeeds) {
+  const TScratchFolder folder;
+  const TExporterRun run = RunExporterAfter(
+      "exec prlimit --nofile=5: ", {"protractor", "--device-dpi", "300", "-o", "p.png"},
+      folder.Path());
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"p-1.png", "p-2.png", "p-3.png", "p-4.png"}));
 }
 
 }  // namespace
