@@ -31,22 +31,26 @@ TEST(ExporterScales, TracesPlaceEveryPieceAndCopiesAreJobs) {
     const char* name;
     std::vector<std::string> arguments;
     const char* job;
+    int jobs;    // one a copy
     int pieces;  // place lines a job
     int pages;   // pages a job
   } cases[] = {
       {"a 45 cm ring on A4: an assembly page and six tiles",
        {"ring", "--diameter", "457.2", "--copies", "2", "-o", "-"},
        "job \"Azimuth ring\"",
+       2,
        6,
        7},
       {"a 1 m ring leaves out the 8 pages of its hole, of 6 by 4",
        {"ring", "--diameter", "1000", "-o", "t.txt"},
        "job \"Azimuth ring\"",
+       1,
        16,
        17},
       {"a tape for a 45 cm board: six pieces, four to a page",
        {"tape", "--diameter", "450", "--copies", "2", "-o", "-"},
        "job \"Degree tape\"",
+       2,
        6,
        2},
   };
@@ -57,10 +61,17 @@ TEST(ExporterScales, TracesPlaceEveryPieceAndCopiesAreJobs) {
     const std::vector<std::string> lines =
         SplitLines(run.Out.empty() ? Slurp(folder.File("t.txt")) : run.Out);
     const int jobs = Count(lines, "job ");
-    ASSERT_GE(jobs, 1);
+    ASSERT_EQ(jobs, c.jobs);
+    EXPECT_EQ(Count(lines, "end"), c.jobs) << "each copy a job of its own, ended";
     EXPECT_EQ(LinesStartingWith(lines, "job ").front(), c.job);
     EXPECT_EQ(Count(lines, "place "), jobs * c.pieces);
     EXPECT_EQ(Count(lines, "page"), jobs * (c.pages - 1));
+    // The copies are the same job again.
+    const std::size_t half = lines.size() / 2;
+    if (c.jobs == 2) {
+      ASSERT_EQ(lines.size() % 2, 0u);
+      EXPECT_TRUE(std::equal(lines.begin(), lines.begin() + half, lines.begin() + half));
+    }
   }
 }
 
