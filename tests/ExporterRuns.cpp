@@ -1,5 +1,6 @@
 #include "ExporterRuns.h"
 
+#include <locale.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,9 +42,11 @@ std::string ExporterCommand(const std::vector<std::string>& arguments, const std
   return command;
 }
 
-TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
-                              const std::string& folder, const std::string& outRedirect,
-                              const std::string& program) {
+namespace {
+
+TExporterRun Run(const std::string& program, const std::string& setUp,
+                 const std::vector<std::string>& arguments, const std::string& folder,
+                 const std::string& outRedirect) {
   // The captured output lives outside folder, whose listing the tests check.
   const TScratchFolder capture;
   std::string command =
@@ -56,6 +60,18 @@ TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::s
   return run;
 }
 
+}  // namespace
+
+TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
+                              const std::string& folder, const std::string& outRedirect) {
+  return Run(ExporterProgram(), setUp, arguments, folder, outRedirect);
+}
+
+TExporterRun RunProgramAfter(const std::string& program, const std::string& setUp,
+                             const std::vector<std::string>& arguments, const std::string& folder) {
+  return Run(program, setUp, arguments, folder, "");
+}
+
 TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder) {
   return RunExporterAfter("", arguments, folder);
 }
@@ -64,7 +80,7 @@ std::map<std::string, TEntry> FolderEntries(const std::string& folder) {
   std::map<std::string, TEntry> entries;
   for (const auto& item : fs::recursive_directory_iterator(folder)) {
     const std::string path = item.path().string();
-    struct stat status = {};
+    struct stat status {};
     if (lstat(path.c_str(), &status) != 0) {
       continue;
     }
@@ -88,6 +104,16 @@ std::map<std::string, TEntry> FolderEntries(const std::string& folder) {
     entries[item.path().lexically_relative(folder).string()] = entry;
   }
   return entries;
+}
+
+std::string SystemReason(int error) {
+  const locale_t environment = newlocale(LC_ALL_MASK, "", nullptr);
+  if (environment == nullptr) {
+    return std::strerror(error);
+  }
+  const std::string reason = strerror_l(error, environment);
+  freelocale(environment);
+  return reason;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -88,7 +88,8 @@ std::string Connect() {
 
 bool Run(const std::string& command) {
   mkdir(Home().c_str(), 0700);
-  const std::string line = "CUPS_SERVER=" + ShellQuoted(Socket()) +
+  // lpadmin lives in /usr/sbin, which an ordinary user's PATH leaves out.
+  const std::string line = "PATH=\"$PATH:/usr/sbin:/sbin\" CUPS_SERVER=" + ShellQuoted(Socket()) +
                            " CUPS_SERVERROOT=" + ShellQuoted(kDir) +
                            " HOME=" + ShellQuoted(Home()) + " " + command + " >&2";
   return std::system(line.c_str()) == 0;
