@@ -54,8 +54,9 @@ def descendants(node):
 
 
 def find(node, role, name):
+    # By the role itself: its name differs between AT-SPI versions ("push button", "button").
     for child in descendants(node):
-        if child.get_role_name() == role and child.get_name() == name:
+        if child.get_role() == role and child.get_name() == name:
             return child
     return None
 
@@ -78,8 +79,8 @@ def text_of(node):
 
 
 def check_bar(frame, title, name, set_to=None):
-    bar = find(frame, "scroll bar", name)
-    edit = find(frame, "text", name)
+    bar = find(frame, Atspi.Role.SCROLL_BAR, name)
+    edit = find(frame, Atspi.Role.TEXT, name)
     if bar is None or edit is None:
         faults.append("%s: no scroll bar and edit box named %r" % (title, name))
         return
@@ -97,7 +98,7 @@ def check_bar(frame, title, name, set_to=None):
 
 def check_window(app, button, title, groups, bars):
     main = window(app, MAIN)
-    press = find(main, "push button", button) if main is not None else None
+    press = find(main, Atspi.Role.PUSH_BUTTON, button) if main is not None else None
     if press is None:
         faults.append("no button %r on the main menu" % button)
         return
@@ -105,15 +106,15 @@ def check_window(app, button, title, groups, bars):
     frame = wait_for(title, lambda: window(app, title))
     if frame is None:
         return
-    if frame.get_role_name() != "frame":
+    if frame.get_role() != Atspi.Role.FRAME:
         faults.append("%s is a %s, not a window's frame" % (title, frame.get_role_name()))
     for group in groups:
-        if find(frame, "panel", group) is None:
+        if find(frame, Atspi.Role.PANEL, group) is None:
             faults.append("%s: no group named %r" % (title, group))
     for name in bars:
         check_bar(frame, title, name)
     check_bar(frame, title, bars[0], set_to=400.3)
-    back = find(frame, "push button", "Main Menu")
+    back = find(frame, Atspi.Role.PUSH_BUTTON, "Main Menu")
     if back is None:
         faults.append("%s: no Main Menu button" % title)
         return
@@ -126,7 +127,7 @@ def main():
     if app is None:
         return 1
     main_window = wait_for(MAIN, lambda: window(app, MAIN))
-    if main_window is not None and main_window.get_role_name() != "frame":
+    if main_window is not None and main_window.get_role() != Atspi.Role.FRAME:
         faults.append("the main window is a %s, not a window's frame" % main_window.get_role_name())
     for button, (title, groups, bars) in TOOLS.items():
         check_window(app, button, title, groups, bars)
