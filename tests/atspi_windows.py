@@ -73,9 +73,10 @@ def window(app, title):
     return None
 
 
+# Through the interfaces themselves: newer bindings give an Accessible's own, other methods of
+# the same names first.
 def text_of(node):
-    text = node.get_text_iface()
-    return text.get_text(0, text.get_character_count()).strip()
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)).strip()
 
 
 def check_bar(frame, title, name, set_to=None):
@@ -84,16 +85,16 @@ def check_bar(frame, title, name, set_to=None):
     if bar is None or edit is None:
         faults.append("%s: no scroll bar and edit box named %r" % (title, name))
         return
-    value = bar.get_value_iface()
     if set_to is not None:
-        value.set_current_value(set_to)
+        Atspi.Value.set_current_value(bar, set_to)
         time.sleep(0.3)
     shown = text_of(edit)
-    if "%.1f" % value.get_current_value() != shown:
-        faults.append("%s: %r reads %s where the window shows %s"
-                      % (title, name, value.get_current_value(), shown))
-    if abs(value.get_minimum_increment() - 0.1) > 1e-9:
-        faults.append("%s: %r steps by %s" % (title, name, value.get_minimum_increment()))
+    current = Atspi.Value.get_current_value(bar)
+    if "%.1f" % current != shown:
+        faults.append("%s: %r reads %s where the window shows %s" % (title, name, current, shown))
+    step = Atspi.Value.get_minimum_increment(bar)
+    if abs(step - 0.1) > 1e-9:
+        faults.append("%s: %r steps by %s" % (title, name, step))
 
 
 def check_window(app, button, title, groups, bars):
@@ -102,7 +103,7 @@ def check_window(app, button, title, groups, bars):
     if press is None:
         faults.append("no button %r on the main menu" % button)
         return
-    press.get_action_iface().do_action(0)
+    Atspi.Action.do_action(press, 0)
     frame = wait_for(title, lambda: window(app, title))
     if frame is None:
         return
@@ -118,7 +119,7 @@ def check_window(app, button, title, groups, bars):
     if back is None:
         faults.append("%s: no Main Menu button" % title)
         return
-    back.get_action_iface().do_action(0)
+    Atspi.Action.do_action(back, 0)
     wait_for(MAIN + " again", lambda: window(app, MAIN))
 
 
