@@ -100,10 +100,21 @@ void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::o
   }
 }
 
+// The ring's and the tape's tiles fill the usable area exactly, and what reaches past it (a
+// graduation or a number across a tile's edge) is left off the page; the other sheets fit on
+// their own.
+TPageClip SheetClip(const TExportOptions& options, const TPageArea& area) {
+  if (options.Scale == TScaleSheet::None) {
+    return {};
+  }
+  return {area.Width, area.Height};
+}
+
 void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
                TStaged& staged) {
   const TDestination destination = Checked(options.Output);
-  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin);
+  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin,
+                              SheetClip(options, area));
   jobs.Replay(document);
   StageBytes(destination, document.CloseToBytes(), staged);
 }
@@ -131,9 +142,11 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
       if (options.Kind == TOutputKind::Png) {
         WritePngPage(
             options.DeviceDpi, options.Paper, draw,
-            [&](const void* bytes, std::size_t size) { file.Write(bytes, size); }, area.Origin);
+            [&](const void* bytes, std::size_t size) { file.Write(bytes, size); }, area.Origin,
+            SheetClip(options, area));
       } else {
-        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw, area.Origin);
+        const std::string svg =
+            SvgPage(options.DeviceDpi, options.Paper, draw, area.Origin, SheetClip(options, area));
         file.Write(svg.data(), svg.size());
       }
       file.Close();
