@@ -8,9 +8,6 @@
 namespace {
 
 // The band holds, from the reading circle inward: the graduations, the numbers, the letters.
-constexpr long double kTenShare = 0.4L;
-constexpr long double kFiveShare = 0.3L;
-constexpr long double kOtherShare = 0.2L;
 constexpr long double kNumberShare = 0.58L;  // the middle of the numbers
 constexpr long double kLetterShare = 0.82L;
 // The numbers' height: a fifth of the band, at most 8 mm, and small enough that the widest
@@ -33,9 +30,7 @@ TRingSizes MeasureRing(const TRingSettings& settings) {
   const Real band = Millimetres(settings.Band);
   sizes.Radius = settings.Diameter * (1.0L / 20);
   sizes.InnerRadius = sizes.Radius - band;
-  sizes.TenLength = band * kTenShare;
-  sizes.FiveLength = band * kFiveShare;
-  sizes.OtherLength = band * kOtherShare;
+  sizes.Lengths = MeasureMarkLengths(band);
   sizes.NumberRadius = sizes.Radius - band * kNumberShare;
   sizes.LetterRadius = sizes.Radius - band * kLetterShare;
   const long double arc = sizes.NumberRadius * (2 * kPi) * settings.Marks.NumbersEvery / 360;
@@ -67,9 +62,7 @@ std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSize
     TScaleMark mark;
     mark.Value = value;
     mark.Rank = MarkRank(value);
-    const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength
-                               : mark.Rank == TMarkRank::Five ? sizes.FiveLength
-                                                              : sizes.OtherLength;
+    const long double length = sizes.Lengths.Of(mark.Rank);
     const long double radians = PaperRadians(PaperAngle(settings, value));
     mark.Reading = RingDot(sizes, sizes.Radius, radians);
     mark.Inner = RingDot(sizes, sizes.Radius - length, radians);

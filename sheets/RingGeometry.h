@@ -15,12 +15,10 @@
 struct TRingSizes {
   TPageDots Dots;
   TLineWeights Weights;
-  Real Radius;       // the reading circle
-  Real InnerRadius;  // the band's inner edge
-  Real TenLength;    // the graduations' lengths, inward from the reading circle
-  Real FiveLength;
-  Real OtherLength;
-  Real NumberRadius;  // the middle of the numbers
+  Real Radius;           // the reading circle
+  Real InnerRadius;      // the band's inner edge
+  TMarkLengths Lengths;  // the graduations', inward from the reading circle
+  Real NumberRadius;     // the middle of the numbers
   Real LetterRadius;
   int NumberHeight = 0;  // the numbers' cell height, dots
 };

@@ -1,9 +1,10 @@
 #pragma once
-// What the ring and the tape share: sheet dots, the three ranks of graduation and their line
-// weights, the numbers' texts, and the checks a scale's divisions must pass.
+// What the ring and the tape share: sheet dots, the ranks of graduation with their lengths and
+// line weights, the numbers' texts, and the checks a scale's divisions must pass.
 
 #include <string>
 
+#include "Real.h"
 #include "ScaleSettings.h"
 
 // A dot of a sheet larger than a page; a piece of it lies on a page at an offset.
@@ -30,14 +31,28 @@ struct TSheetBox {
 // The box of a line's two ends, its pen's width around them.
 TSheetBox LineBox(TSheetDot from, TSheetDot to, int penWidth);
 
-// The tens, the fives and the rest; each its own length and, graded, its own weight.
-enum class TMarkRank { Ten, Five, Other };
+// The tens, the fives, the other whole degrees and the half degrees between them: each rank its
+// own length, shorter the finer, so that a scale reads at a glance at any division.
+enum class TMarkRank { Ten, Five, Whole, Fine };
 TMarkRank MarkRank(int tenths);
+
+// The graduations' lengths, mm, from the reading edge inward: shares of the scale's depth, each
+// no shorter than a floor that keeps it visible and longer than the rank below.
+struct TMarkLengths {
+  Real Ten;
+  Real Five;
+  Real Whole;
+  Real Fine;
+  long double Of(TMarkRank rank) const;
+};
+TMarkLengths MeasureMarkLengths(long double depth);
+// The longest graduation at the shallowest depth, mm: what a scale must leave room for.
+long double ShortestTenLength();
 
 // One graduation of a scale: its value, its rank and its two ends, from the reading edge inward.
 struct TScaleMark {
   int Value = 0;  // tenths of a degree
-  TMarkRank Rank = TMarkRank::Other;
+  TMarkRank Rank = TMarkRank::Whole;
   TSheetDot Reading;  // on the reading circle or edge
   TSheetDot Inner;
 };

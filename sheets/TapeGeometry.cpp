@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr long double kTenShare = 0.4L;
-constexpr long double kFiveShare = 0.3L;
-constexpr long double kOtherShare = 0.2L;
 constexpr long double kNumberShare = 0.65L;
 constexpr long double kNumberHeightShare = 0.25L;
 constexpr long double kLargestNumber = 8;
@@ -32,9 +29,7 @@ TTapeSizes MeasureTape(const TTapeSettings& settings) {
   sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
   sizes.Length = TapeLength(settings);
   sizes.Width = settings.Width * (1.0L / 10);
-  sizes.TenLength = sizes.Width * kTenShare;
-  sizes.FiveLength = sizes.Width * kFiveShare;
-  sizes.OtherLength = sizes.Width * kOtherShare;
+  sizes.Lengths = MeasureMarkLengths(sizes.Width);
   sizes.NumberX = sizes.Width * kNumberShare;
   const int span = settings.To - settings.From;
   const long double spacing = sizes.Length * settings.Marks.NumbersEvery / span;
@@ -60,9 +55,7 @@ std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSize
     TScaleMark mark;
     mark.Value = value;
     mark.Rank = MarkRank(value);
-    const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength
-                               : mark.Rank == TMarkRank::Five ? sizes.FiveLength
-                                                              : sizes.OtherLength;
+    const long double length = sizes.Lengths.Of(mark.Rank);
     const int y = TapeMarkY(settings, sizes, value);
     mark.Reading = {0, y};
     mark.Inner = {DotsX(sizes.Dots, length), y};

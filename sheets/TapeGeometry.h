@@ -18,9 +18,7 @@ struct TTapeSizes {
   TLineWeights Weights;
   Real Length;  // from the first mark to the last
   Real Width;
-  Real TenLength;
-  Real FiveLength;
-  Real OtherLength;
+  TMarkLengths Lengths;
   Real NumberX;          // the middle of the numbers, across the tape
   int NumberHeight = 0;  // dots
   int LengthDots = 0;    // the last mark's y
