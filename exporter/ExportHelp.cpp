@@ -66,10 +66,13 @@ The ring and the tape (millimetres with one decimal, degrees):
   --direction down|up      tape: numbers grow down or up the tape
   --numbering 360|180      ring: 0 to 359, or 0 to 180 both ways (default 360)
   --letters yes|no         ring: N, E, S, W beside 0, 90, 180, 270 (default no)
-  --circumference C        tape: its length from first to last mark, 100.0 to
-                           10000.0; or --diameter D for a length of pi times D
+  --circumference C        tape: the circle it wraps, 100.0 to 10000.0; or
+                           --diameter D for a circle of pi times D; a degree of
+                           the tape is a 360th of that circle
   --width W                tape: its width, 5.0 to 250.0 (default 20.0)
-  --from A --to B          tape: its range in whole degrees (default 0 to 360)
+  --from A --to B          tape: its range in whole degrees (default 0 to 360);
+                           350 to 10 runs across 0; the tape is as long as its
+                           range of the circle
   --division 0.5|1|2|5     degrees between graduations (default 1)
   --numbers-every N        degrees between numbers, a multiple of the division
                            (default 10)

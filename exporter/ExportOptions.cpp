@@ -458,14 +458,14 @@ class TOptionValues {
     };
     tape.From = degrees("--from", 0);
     tape.To = degrees("--to", 360);
-    if (tape.To <= tape.From) {
-      throw TBadInput{"--to: " + std::to_string(tape.To) + " is not above --from " +
-                      std::to_string(tape.From)};
+    if (tape.To == tape.From) {
+      throw TBadInput{"--to: " + std::to_string(tape.To) +
+                      " is --from again; give a range such as 0 to 90, or 350 to 10 across 0"};
     }
-    if (!DivisionFits(tape.Marks.Division, (tape.To - tape.From) * 10)) {
+    if (!DivisionFits(tape.Marks.Division, TapeSpan(tape) * 10)) {
       throw TBadInput{"--division: " + TenthsText(tape.Marks.Division) +
                       " degrees does not divide the tape's range of " +
-                      std::to_string(tape.To - tape.From) + " degrees"};
+                      std::to_string(TapeSpan(tape)) + " degrees"};
     }
     if (const std::string problem = TapeFitProblem(tape); !problem.empty()) {
       throw TBadInput{problem};

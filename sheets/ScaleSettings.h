@@ -47,12 +47,14 @@ struct TRingSettings {
 struct TTapeSettings {
   TTilePages Pages;
   TScaleMarks Marks;
-  // The tape's length from its first mark to its last: the circumference, or pi times the
-  // diameter where Circumference is 0.
+  // The circle the tape wraps, by its circumference, or by its diameter where Circumference is
+  // 0; each degree of the tape is a 360th of that circle, whatever its range.
   int Circumference = 0;
   int Diameter = 4572;
   int Width = 200;
-  int From = 0;  // whole degrees
+  // Whole degrees, from the first mark up to the last; a To not above From goes on round past
+  // 360 (350 to 10 is the 20 degrees across 0).
+  int From = 0;
   int To = 360;
 };
 

@@ -16,23 +16,33 @@ constexpr long double kRightSide = 14;  // mm
 
 }  // namespace
 
-long double TapeLength(const TTapeSettings& settings) {
+long double TapeCircumference(const TTapeSettings& settings) {
   if (settings.Circumference > 0) {
     return settings.Circumference * (1.0L / 10);
   }
   return kPi * (settings.Diameter * (1.0L / 10));
 }
 
+int TapeSpan(const TTapeSettings& settings) {
+  // Past 360 the range goes on round the circle: 350 to 10 is the 20 degrees across 0.
+  return settings.To > settings.From ? settings.To - settings.From
+                                     : settings.To + 360 - settings.From;
+}
+
+long double TapeLength(const TTapeSettings& settings) {
+  return (TapeCircumference(settings) * TapeSpan(settings)) * (1.0L / 360);
+}
+
 TTapeSizes MeasureTape(const TTapeSettings& settings) {
   TTapeSizes sizes;
   sizes.Dots = MeasurePageDots(settings.Pages);
   sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  sizes.Circumference = TapeCircumference(settings);
   sizes.Length = TapeLength(settings);
   sizes.Width = settings.Width * (1.0L / 10);
   sizes.Lengths = MeasureMarkLengths(sizes.Width);
   sizes.NumberX = sizes.Width * kNumberShare;
-  const int span = settings.To - settings.From;
-  const long double spacing = sizes.Length * settings.Marks.NumbersEvery / span;
+  const long double spacing = sizes.Circumference * settings.Marks.NumbersEvery / 360;
   const long double fitting = spacing / 2 / (3 * kDigitWidth);
   sizes.NumberHeight = std::max(
       1, DotsX(sizes.Dots, std::min({sizes.Width * kNumberHeightShare, kLargestNumber, fitting})));
@@ -41,16 +51,20 @@ TTapeSizes MeasureTape(const TTapeSettings& settings) {
   return sizes;
 }
 
+int TapeLastValue(const TTapeSettings& settings) {
+  return (settings.From + TapeSpan(settings)) * 10;
+}
+
 int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths) {
-  const int span = (settings.To - settings.From) * 10;
-  const int k =
-      settings.Marks.Forward ? valueTenths - settings.From * 10 : settings.To * 10 - valueTenths;
-  return DotsY(sizes.Dots, (k * sizes.Length) / span);
+  // A degree of the tape is a degree of its circle: a 360th of the circumference.
+  const int k = settings.Marks.Forward ? valueTenths - settings.From * 10
+                                       : TapeLastValue(settings) - valueTenths;
+  return DotsY(sizes.Dots, (k * sizes.Circumference) / 3600);
 }
 
 std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
   std::vector<TScaleMark> marks;
-  for (int value = settings.From * 10; value <= settings.To * 10;
+  for (int value = settings.From * 10; value <= TapeLastValue(settings);
        value += settings.Marks.Division) {
     TScaleMark mark;
     mark.Value = value;
@@ -72,7 +86,7 @@ std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSiz
   if (first < settings.From * 10) {
     first += every;
   }
-  for (int value = first; value <= settings.To * 10; value += every) {
+  for (int value = first; value <= TapeLastValue(settings); value += every) {
     TTapeText text;
     text.Text = MarkNumber(value);
     const int y = TapeMarkY(settings, sizes, value);
