@@ -94,4 +94,30 @@ TEST(ExporterScalePages, PdfPagesKeepTheirInkWithinTheUsableArea) {
   }
 }
 
+// Viewers print at actual size by default, not "fit to page", the file's cross-reference sound.
+TEST(ExporterPdfFiles, EverySheetsPdfAsksViewersForActualSize) {
+  const TScratchFolder folder;
+  const std::vector<std::vector<std::string>> sheets = {
+      {"calibration"},
+      {"altitude"},
+      {"protractor"},
+      {"ring", "--diameter", "300"},
+      {"tape", "--diameter", "300", "--paper", "letter"},
+      {"protractor", "--copies", "2", "--paper", "letter", "--margin", "0"},
+  };
+  for (std::vector<std::string> arguments : sheets) {
+    SCOPED_TRACE(arguments.front());
+    for (const char* more : {"--device-dpi", "300", "-o", "s.pdf"}) {
+      arguments.emplace_back(more);
+    }
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string catalogue = PdfCatalogue(folder.File("s.pdf"));
+    EXPECT_NE(catalogue.find("/Type /Catalog"), std::string::npos) << catalogue;
+    EXPECT_NE(catalogue.find("/ViewerPreferences << /PrintScaling /None >>"), std::string::npos)
+        << catalogue;
+    EXPECT_GT(PdfPageCount(folder.File("s.pdf")), 0);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "ForwardingSurface.h"
 #include "PainterSurface.h"
+#include "PdfActualSize.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ class PdfPages final : public TPainterSurface {
     if (paper_ == TPaper::A4) {
       MakeA4PagesExact(bytes_);
     }
+    bytes_.append(QByteArray::fromStdString(ActualSizeUpdate(bytes_.toStdString())));
     return std::exchange(bytes_, QByteArray());
   }
 
