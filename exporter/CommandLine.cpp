@@ -31,6 +31,7 @@ constexpr TOptionSpec kOptions[] = {
     {"--band", true},
     {"--division", true},
     {"--numbers-every", true},
+    {"--number-size", true},
     {"--zero", true},
     {"--direction", true},
     {"--numbering", true},

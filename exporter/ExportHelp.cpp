@@ -76,6 +76,9 @@ The ring and the tape (millimetres with one decimal, degrees):
   --division 0.5|1|2|5     degrees between graduations (default 1)
   --numbers-every N        degrees between numbers, a multiple of the division
                            (default 10)
+  --number-size S          the numbers' height in mm, 2.0 to 20.0 (default 4.0),
+                           whatever the band; a band, tape or spacing too small
+                           for it is refused with what would fit
   --overlap O              what neighbouring pages or pieces share, 5.0 to
                            100.0 (default 10.0); tiles fill the page within --margin
   --whole FILE.svg         also, or instead of -o, the sheet untiled as one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include "CommandLine.h"
@@ -102,6 +103,42 @@ int ParseWholeNumber(const std::string& option, const std::string& text, int low
 
 namespace {
 
+// Millimetres as the options take them, rounded down or up to the tenth that still fits.
+std::string FloorTenths(long double millimetres) {
+  return TenthsText(std::max(0, static_cast<int>(std::floor(millimetres * 10 + 1e-9L))));
+}
+std::string CeilTenths(long double millimetres) {
+  return TenthsText(static_cast<int>(std::ceil(millimetres * 10 - 1e-9L)));
+}
+
+// Why the texts cannot be drawn readably at this size, with what would fit; "" when they can.
+// depthOption names the band or the tape's width.
+std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption,
+                            int numbersEvery) {
+  const std::string size = TenthsText(static_cast<int>(std::lround(fit.Number * 10)));
+  const long double smallest = kNumberSizeRange.Lowest / 10.0L;
+  if (!fit.DepthFits()) {
+    std::string problem = depthOption + ": " + FloorTenths(fit.Depth) +
+                          " mm cannot hold the graduations and numbers of " + size + " mm; give " +
+                          depthOption + " " + CeilTenths(fit.NeededDepth) + " or more";
+    if (fit.DepthNumber >= smallest) {
+      problem += ", or --number-size " + FloorTenths(fit.DepthNumber) + " or less";
+    }
+    return problem;
+  }
+  if (!fit.SpacingFits()) {
+    std::string problem = "--number-size: " + size + " mm numbers every " +
+                          std::to_string(numbersEvery) +
+                          " degrees run into each other; give --numbers-every " +
+                          std::to_string(fit.FittingEvery) + " or more";
+    if (fit.SpacedNumber >= smallest) {
+      problem += ", or --number-size " + FloorTenths(fit.SpacedNumber) + " or less";
+    }
+    return problem;
+  }
+  return {};
+}
+
 std::string RingFitProblem(const TRingSettings& ring) {
   if (RingPagesFit(ring.Pages)) {
     return {};
@@ -159,8 +196,8 @@ class TOptionValues {
     for (const char* option : {"--circumference", "--from", "--to"}) {
       RequireSheet(words_.Given, option, tape, "the tape");
     }
-    for (const char* option : {"--diameter", "--division", "--numbers-every", "--direction",
-                               "--overlap", "--whole", "--stroke-font"}) {
+    for (const char* option : {"--diameter", "--division", "--numbers-every", "--number-size",
+                               "--direction", "--overlap", "--whole", "--stroke-font"}) {
       RequireSheet(words_.Given, option, ring || tape, "the ring and the tape");
     }
     RequireSheet(words_.Given, "--no-collate", protractor,
@@ -354,6 +391,11 @@ class TOptionValues {
                       " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
                       " degrees"};
     }
+    if (words_.Has("--number-size")) {
+      marks.NumberSize =
+          ParseTenths("--number-size", words_.Value("--number-size"), kNumberSizeRange.Lowest,
+                      kNumberSizeRange.Highest, "mm, one decimal");
+    }
     const bool ring = options.Scale == TScaleSheet::Ring;
     if (words_.Has("--direction")) {
       const std::string value = Lower(words_.Value("--direction"));
@@ -423,6 +465,11 @@ class TOptionValues {
       }
       ring.Letters = value == "yes";
     }
+    if (const std::string problem =
+            ReadableProblem(RingFit(ring), "--band", ring.Marks.NumbersEvery);
+        !problem.empty()) {
+      throw TBadInput{problem};
+    }
     if (const std::string problem = RingFitProblem(ring); !problem.empty()) {
       throw TBadInput{problem};
     }
@@ -466,6 +513,11 @@ class TOptionValues {
       throw TBadInput{"--division: " + TenthsText(tape.Marks.Division) +
                       " degrees does not divide the tape's range of " +
                       std::to_string(TapeSpan(tape)) + " degrees"};
+    }
+    if (const std::string problem =
+            ReadableProblem(TapeFit(tape), "--width", tape.Marks.NumbersEvery);
+        !problem.empty()) {
+      throw TBadInput{problem};
     }
     if (const std::string problem = TapeFitProblem(tape); !problem.empty()) {
       throw TBadInput{problem};

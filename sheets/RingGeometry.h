@@ -23,6 +23,8 @@ struct TRingSizes {
   int NumberHeight = 0;  // the numbers' cell height, dots
 };
 TRingSizes MeasureRing(const TRingSettings& settings);
+// Whether the band holds the graduations and texts, and the numbers fit their arcs.
+TScaleFit RingFit(const TRingSettings& settings);
 
 // Where the mark of a scale value lies, tenths of a degree clockwise from the top of the page.
 int PaperAngle(const TRingSettings& settings, int valueTenths);

@@ -1,6 +1,7 @@
 #include "ScaleMarks.h"
 
 #include <algorithm>
+#include <cmath>
 
 TSheetBox LineBox(TSheetDot from, TSheetDot to, int penWidth) {
   const int half = penWidth / 2 + 1;
@@ -55,8 +56,21 @@ TMarkLengths MeasureMarkLengths(long double depth) {
   return lengths;
 }
 
-long double ShortestTenLength() {
-  return kTenFloor;
+long double NumberSizeMm(const TScaleMarks& marks, long double spacing) {
+  if (marks.NumberSize > 0) {
+    return marks.NumberSize * (1.0L / 10);
+  }
+  const long double fitting = (spacing - 2 * kTextGap) / kWidestNumber;
+  const int tenths = std::clamp(static_cast<int>(std::floor(fitting * 10)), kNumberSizeRange.Lowest,
+                                kNumberSizeRange.Start);
+  return tenths * (1.0L / 10);
+}
+
+int FittingNumbersEvery(const TScaleMarks& marks, long double height, long double perDegree) {
+  const int step = std::max(1, marks.Division / 10);
+  const long double needed = (height * kWidestNumber + 2 * kTextGap) / perDegree;
+  const int every = static_cast<int>(std::ceil(needed));
+  return (every + step - 1) / step * step;
 }
 
 TLineWeights MeasureLineWeights(int dotsPerInchHorTenths) {

@@ -46,8 +46,34 @@ struct TMarkLengths {
   long double Of(TMarkRank rank) const;
 };
 TMarkLengths MeasureMarkLengths(long double depth);
-// The longest graduation at the shallowest depth, mm: what a scale must leave room for.
-long double ShortestTenLength();
+
+// The clearance between the graduations and the numbers, and between rows of text, mm.
+inline constexpr long double kTextGap = 0.5L;
+// A number's width for each of its digits, of its height, in the faces in use.
+inline constexpr long double kDigitWidth = 0.5L;
+// The widest number: three digits.
+inline constexpr long double kWidestNumber = 3 * kDigitWidth;
+
+// The numbers' height, mm: the size asked for, or the default, 4 mm, or the largest tenth below
+// it that spacing mm from one number to the next holds, not below the smallest size.
+long double NumberSizeMm(const TScaleMarks& marks, long double spacing);
+// The closest spacing of numbers, whole degrees and a multiple of the division, at which
+// numbers of height mm fit; perDegree is the room a degree gives them, mm.
+int FittingNumbersEvery(const TScaleMarks& marks, long double height, long double perDegree);
+
+// Whether a scale's texts fit at the size asked for, mm: the depth the band or tape needs for
+// its graduations and texts, and the largest number size that its depth and the room from one
+// number to the next allow.
+struct TScaleFit {
+  long double Depth = 0;
+  long double NeededDepth = 0;
+  long double Number = 0;        // the size asked for
+  long double DepthNumber = 0;   // the largest by the depth
+  long double SpacedNumber = 0;  // the largest by the spacing
+  int FittingEvery = 0;          // the closest --numbers-every at which the size asked fits
+  bool DepthFits() const { return NeededDepth <= Depth; }
+  bool SpacingFits() const { return Number <= SpacedNumber; }
+};
 
 // One graduation of a scale: its value, its rank and its two ends, from the reading edge inward.
 struct TScaleMark {

@@ -32,6 +32,9 @@ struct TScaleMarks {
   TLineChoice Lines = TLineChoice::Graded;
   // Numbers grow clockwise on the ring, down the tape; false the other way.
   bool Forward = true;
+  // The numbers' height, tenths of a millimetre, whatever the band; 0 for the default, 4 mm,
+  // or less on a circle too small for numbers of 4 mm so close together, but never below 2 mm.
+  int NumberSize = 0;
 };
 
 struct TRingSettings {
@@ -65,5 +68,7 @@ inline constexpr TTenthsRange kRingZeroRange{0, 3599, 0};
 inline constexpr TTenthsRange kTapeLengthRange{1000, 100000, 0};
 inline constexpr TTenthsRange kTapeWidthRange{50, 2500, 200};
 inline constexpr TTenthsRange kOverlapRange{50, 1000, 100};
+// Below 2 mm a number is no longer read at a glance from arm's length.
+inline constexpr TTenthsRange kNumberSizeRange{20, 200, 40};
 // Whole degrees.
 inline constexpr TTenthsRange kTapeDegreeRange{-360, 720, 0};

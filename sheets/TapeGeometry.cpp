@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr long double kNumberShare = 0.65L;
-constexpr long double kNumberHeightShare = 0.25L;
-constexpr long double kLargestNumber = 8;
-constexpr long double kDigitWidth = 0.5L;
 // Beside the tape: the join marks on its left, the piece's name on its right.
 constexpr long double kLeftSide = 8;    // mm
 constexpr long double kRightSide = 14;  // mm
@@ -41,14 +37,30 @@ TTapeSizes MeasureTape(const TTapeSettings& settings) {
   sizes.Length = TapeLength(settings);
   sizes.Width = settings.Width * (1.0L / 10);
   sizes.Lengths = MeasureMarkLengths(sizes.Width);
-  sizes.NumberX = sizes.Width * kNumberShare;
-  const long double spacing = sizes.Circumference * settings.Marks.NumbersEvery / 360;
-  const long double fitting = spacing / 2 / (3 * kDigitWidth);
-  sizes.NumberHeight = std::max(
-      1, DotsX(sizes.Dots, std::min({sizes.Width * kNumberHeightShare, kLargestNumber, fitting})));
+  // The numbers below the graduations, a gap from the longest.
+  const long double height =
+      NumberSizeMm(settings.Marks, sizes.Circumference * settings.Marks.NumbersEvery / 360);
+  sizes.NumberX = (sizes.Lengths.Ten + kTextGap) + height / 2;
+  sizes.NumberHeight = std::max(1, DotsX(sizes.Dots, height));
   sizes.LengthDots = DotsY(sizes.Dots, sizes.Length);
   sizes.WidthDots = DotsX(sizes.Dots, sizes.Width);
   return sizes;
+}
+
+TScaleFit TapeFit(const TTapeSettings& settings) {
+  const TTapeSizes sizes = MeasureTape(settings);
+  TScaleFit fit;
+  fit.Depth = sizes.Width;
+  const long double spacing = sizes.Circumference * settings.Marks.NumbersEvery / 360;
+  fit.Number = NumberSizeMm(settings.Marks, spacing);
+  const long double top = sizes.Lengths.Ten + kTextGap;
+  fit.NeededDepth = top + fit.Number;
+  fit.DepthNumber = fit.Depth - top;
+  // The widest number and a gap either side from one number to the next along the tape.
+  fit.SpacedNumber = (spacing - 2 * kTextGap) / kWidestNumber;
+  fit.FittingEvery =
+      FittingNumbersEvery(settings.Marks, fit.Number, sizes.Circumference * (1.0L / 360));
+  return fit;
 }
 
 int TapeLastValue(const TTapeSettings& settings) {

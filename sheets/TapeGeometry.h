@@ -26,6 +26,8 @@ struct TTapeSizes {
   int WidthDots = 0;
 };
 TTapeSizes MeasureTape(const TTapeSettings& settings);
+// Whether the tape's width holds the graduations and numbers, and the numbers their spacing.
+TScaleFit TapeFit(const TTapeSettings& settings);
 // The circle's circumference, mm: as given, or pi times the diameter.
 long double TapeCircumference(const TTapeSettings& settings);
 // The degrees from the first mark to the last: up from --from to --to, round past 360 where

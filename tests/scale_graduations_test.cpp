@@ -1,6 +1,7 @@
-// The ring's and the tape's graduations read at a glance: at every division the finest marks are
+// The ring's and the tape's scales read at a glance: at every division the finest marks are
 // the shortest, then the whole degrees, the fives and the tens, on the pages and in the whole
-// drawing alike, and no rank shrinks out of sight on a narrow band.
+// drawing alike, and no rank shrinks out of sight on a narrow band; the numbers keep their size
+// whatever the band, and what cannot be drawn readably is refused with what would fit.
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,101 @@ TEST(ScaleGraduations, WholeDrawingsOrderTheirMarksByRank) {
       ExpectOrderedByRank(byValue, 0.002L, 1.0L);
     }
   }
+}
+
+// The numbers' heights of a trace's texts at the given grid, mm, leaving out the page names.
+std::vector<long double> NumberHeights(const std::string& trace, int dotsPerInch) {
+  std::vector<long double> heights;
+  const std::regex text(R"re(^text -?\d+ -?\d+ angle=\d+ height=(\d+) .* "(\d+)"$)re");
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, text)) {
+      heights.push_back(std::stoi(match[1]) * 25.4L / dotsPerInch);
+    }
+  }
+  return heights;
+}
+
+TEST(ScaleReadability, NumbersKeepTheirSizeWhateverTheBand) {
+  const TScratchFolder folder;
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    long double height;  // mm
+  } cases[] = {
+      {"a narrow band", {"ring", "--diameter", "457.2", "--band", "10"}, 4},
+      {"the usual band", {"ring", "--diameter", "457.2"}, 4},
+      {"a deep band", {"ring", "--diameter", "457.2", "--band", "120"}, 4},
+      {"a size asked for", {"ring", "--diameter", "457.2", "--number-size", "6.5"}, 6.5L},
+      {"the smallest ring holds 3.4 mm numbers every 10 degrees",
+       {"ring", "--diameter", "100"},
+       3.4L},
+      {"a narrow tape", {"tape", "--diameter", "457.2", "--width", "8"}, 4},
+      {"a wide tape", {"tape", "--diameter", "457.2", "--width", "120"}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments = c.arguments;
+    for (const char* more : {"--resolution", "600,600", "-o", "-"}) {
+      arguments.emplace_back(more);
+    }
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<long double> heights = NumberHeights(run.Out, 600);
+    ASSERT_FALSE(heights.empty());
+    for (const long double height : heights) {
+      ASSERT_NEAR(height, c.height, 25.4L / 600);
+    }
+  }
+}
+
+TEST(ScaleReadability, UnreadableCombinationsAreRefusedWithWhatWouldFit) {
+  const TScratchFolder folder;
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {"a band too narrow for the numbers",
+       {"ring", "--diameter", "457.2", "--band", "5"},
+       "--band: 5.0 mm cannot hold the graduations and numbers of 4.0 mm; give --band 7.1 or more, "
+       "or --number-size 2.0 or less"},
+      {"a band too narrow for numbers and letters",
+       {"ring", "--diameter", "300", "--band", "8", "--letters", "yes"},
+       "--band: 8.0 mm cannot hold the graduations and numbers of 4.0 mm; give --band 12.3 or "
+       "more"},
+      {"numbers too large for their arc",
+       {"ring", "--diameter", "100", "--number-size", "4"},
+       "--number-size: 4.0 mm numbers every 10 degrees run into each other; give --numbers-every "
+       "12 or more, or --number-size 3.4 or less"},
+      {"a tape too narrow",
+       {"tape", "--diameter", "100", "--width", "5"},
+       "--width: 5.0 mm cannot hold the graduations and numbers of 4.0 mm; give --width 7.0 or "
+       "more, or --number-size 2.0 or less"},
+      {"numbers too close on a short tape, even at the smallest size",
+       {"tape", "--diameter", "100", "--division", "1", "--numbers-every", "2"},
+       "--number-size: 2.0 mm numbers every 2 degrees run into each other; give --numbers-every 5 "
+       "or more"},
+      {"a number size below the smallest",
+       {"ring", "--diameter", "457.2", "--number-size", "1.5"},
+       "--number-size: 1.5 is below 2.0; allowed 2.0 to 20.0 mm, one decimal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.emplace_back("-o");
+    arguments.emplace_back("x.pdf");
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, std::string("korvane-export: ") + c.message + "\n");
+    EXPECT_TRUE(folder.Names().empty());
+  }
+  // What the message offers is drawn.
+  const TExporterRun offered =
+      RunExporter({"ring", "--diameter", "457.2", "--band", "5", "--number-size", "2", "-o", "-"},
+                  folder.Path());
+  EXPECT_EQ(offered.ExitCode, 0) << offered.Err;
 }
 
 }  // namespace
