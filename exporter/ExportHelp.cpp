@@ -33,7 +33,9 @@ A printer instead of a file, as the sheet's window prints (no dialog is shown):
 Pages of PDF, PNG and SVG output:
   --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
                            4800, for .png up to 2400
-  --paper a4|letter        the paper (default a4)
+  --paper a4|letter        the paper (default a4); with --margin also for the
+                           text output of the ring and the tape, which tiles the
+                           same pages in the dots of --resolution
   --margin M               dot (0, 0) lies M mm in from the paper's top-left corner,
                            0.0 to 50.0 (default 8.0: every sheet clear of a printer's
                            unprintable border of up to 5 mm); 0 draws from the corner.

@@ -203,11 +203,19 @@ class TOptionValues {
     RequireSheet(words_.Given, "--no-collate", protractor,
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
+    if (words_.Has("--device-dpi") && !pages && options.Output.empty() && !options.Print) {
+      throw TBadInput{
+          "--device-dpi: the drawing of --whole is in millimetres and has no dot grid; the grid "
+          "is for the pages of -o FILE.pdf, .png or .svg"};
+    }
     RequireSheet(words_.Given, "--device-dpi", pages, ".pdf, .png and .svg output");
-    RequireSheet(words_.Given, "--paper", pages || options.Print,
-                 ".pdf, .png and .svg output and --print");
+    // The trace of the ring and the tape tiles the same page area as their files.
+    const bool tracedScale = scale && !pages && !options.Print;
+    RequireSheet(words_.Given, "--paper", pages || options.Print || tracedScale,
+                 ".pdf, .png and .svg output, --print, and the ring's and the tape's text output");
     RequireSheet(words_.Given, "--print-option", options.Print, "--print");
-    RequireSheet(words_.Given, "--margin", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--margin", pages || tracedScale,
+                 ".pdf, .png and .svg output, and the ring's and the tape's text output");
     if (words_.Has("--margin")) {
       options.Margin =
           ParseTenths("--margin", words_.Value("--margin"), 0, kWidestMargin, "mm, one decimal");
@@ -363,9 +371,14 @@ class TOptionValues {
     // A4 and Letter, tenths of a millimetre.
     pages.PaperWidth = options.Paper == TPaper::A4 ? 2100 : 2159;
     pages.PaperHeight = options.Paper == TPaper::A4 ? 2970 : 2794;
-    if (options.Kind != TOutputKind::Text && !options.Print) {
-      // File pages: the tiles fill the paper within the pages' margin.
-      const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
+    if (!options.Print) {
+      // File pages: the tiles fill the paper within the pages' margin. The trace's pages are
+      // the same paper and margin in the pair's own dots, which are the pages' own grid when
+      // the pair is that grid.
+      const TPageArea area = options.Kind != TOutputKind::Text
+                                 ? FilePageArea(options.DeviceDpi, options.Paper, options.Margin)
+                                 : TracePageArea(options.DotsPerInchHor, options.DotsPerInchVer,
+                                                 options.Paper, options.Margin);
       pages.AreaWidth = area.Width;
       pages.AreaHeight = area.Height;
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,68 @@ TEST(ExporterScalePages, PdfPagesKeepTheirInkWithinTheUsableArea) {
     area = {area.Left - 1, area.Top - 1, area.Right + 1, area.Bottom + 1};
     EXPECT_TRUE(InkBox(picture).Found);
     EXPECT_EQ(InkOutside(picture, area), "");
+  }
+}
+
+// The trace tiles the pages that the files have: the same paper within the same margin, in the
+// pair's dots, so that a trace at the pages' own grid places every tile where the pages do.
+TEST(ExporterScalePages, TheTraceTilesThePagesOfTheFiles) {
+  const TScratchFolder folder;
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* paper;
+    int margin;  // tenths of a millimetre
+  } cases[] = {
+      {"a 45 cm ring on A4", {"ring", "--diameter", "457.2"}, "a4", 80},
+      {"a 1 m ring on Letter, 5 mm in", {"ring", "--diameter", "1000"}, "letter", 50},
+      {"a tape on Letter, 20 mm in", {"tape", "--diameter", "600"}, "letter", 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> common = c.arguments;
+    for (const std::string& more :
+         {std::string("--paper"), std::string(c.paper), std::string("--margin"),
+          std::to_string(c.margin / 10) + "." + std::to_string(c.margin % 10)}) {
+      common.push_back(more);
+    }
+    std::vector<std::string> traced = common;
+    for (const char* more : {"--resolution", "200,200", "-o", "-"}) {
+      traced.emplace_back(more);
+    }
+    const TExporterRun trace = RunExporter(traced, folder.Path());
+    ASSERT_EQ(trace.ExitCode, 0) << trace.Err;
+    std::vector<std::string> drawn = common;
+    for (const char* more : {"--device-dpi", "200", "-o", "p.png"}) {
+      drawn.emplace_back(more);
+    }
+    const TExporterRun pictures = RunExporter(drawn, folder.Path());
+    ASSERT_EQ(pictures.ExitCode, 0) << pictures.Err;
+    const std::vector<std::string> lines = SplitLines(trace.Out);
+    const int pages = 1 + static_cast<int>(std::count(lines.begin(), lines.end(), "page"));
+    EXPECT_EQ(pages, static_cast<int>(folder.Names().size()));
+    // The usable area of the pictures, and how far the trace's tiles step across it.
+    const TGreyPicture page = ReadPng(folder.File("p-1.png"));
+    const TArea area = UsableArea(page, c.margin);
+    std::vector<int> xs;
+    for (const std::string& line : lines) {
+      if (line.rfind("place ", 0) == 0) {
+        xs.push_back(std::stoi(line.substr(6)));
+      }
+    }
+    ASSERT_GE(xs.size(), 2U);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // The ring's tiles are the usable area, less the overlap of 10 mm (79 dots) between two.
+    if (std::string(c.arguments.front()) == "ring") {
+      EXPECT_EQ(xs[1] - xs[0], area.Right - area.Left - 79);
+    }
+    for (const std::string& name : folder.Names()) {
+      EXPECT_EQ(InkOutside(ReadPng(folder.File(name)), area), "") << name;
+    }
+    for (const std::string& name : folder.Names()) {
+      std::remove(folder.File(name).c_str());
+    }
   }
 }
 
