@@ -42,6 +42,8 @@ constexpr TOptionSpec kOptions[] = {
     {"--to", true},
     {"--whole", true},
     {"--stroke-font", true},
+    {"--pages", true},
+    {"--list-pages", false},
 };
 
 // Where the pages go beyond a file: their margin, or a printer.

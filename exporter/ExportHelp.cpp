@@ -83,6 +83,10 @@ The ring and the tape (millimetres with one decimal, degrees):
                            for it is refused with what would fit
   --overlap O              what neighbouring pages or pieces share, 5.0 to
                            100.0 (default 10.0); tiles fill the page within --margin
+  --pages LIST             ring: only these pages, named as on the assembly page:
+                           B3,A1-A3 (a box of rows and columns), assembly
+  --list-pages             the ring's or the tape's pages and sheets of paper, on
+                           standard output; nothing is drawn
   --whole FILE.svg         also, or instead of -o, the sheet untiled as one
                            drawing at its true size in mm, its cutting lines,
                            guides, graduations and numbers in named groups

@@ -193,6 +193,11 @@ class TOptionValues {
     for (const char* option : {"--band", "--zero", "--numbering", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
+    RequireSheet(words_.Given, "--pages", ring, "the ring, whose pages have names");
+    RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
+    if (words_.Has("--list-pages") && words_.Has("--print")) {
+      throw TBadInput{"--list-pages lists the pages of files; leave out --print"};
+    }
     for (const char* option : {"--circumference", "--from", "--to"}) {
       RequireSheet(words_.Given, option, tape, "the tape");
     }
@@ -272,6 +277,11 @@ class TOptionValues {
 
  private:
   void ReadOutput(TExportOptions& options) const {
+    options.ListPages = words_.Has("--list-pages");
+    if (!words_.Has("--output") && options.ListPages) {
+      options.Kind = TOutputKind::Pdf;  // the pages the files would have
+      return;
+    }
     if (!words_.Has("--output") && words_.Has("--whole")) {
       return;  // only the untiled drawing is written
     }
@@ -486,6 +496,15 @@ class TOptionValues {
     if (const std::string problem = RingFitProblem(ring); !problem.empty()) {
       throw TBadInput{problem};
     }
+    if (words_.Has("--pages")) {
+      options.PagesGiven = words_.Value("--pages");
+      // A printer's pages are known once its queue is asked (FitScaleSheet).
+      if (!options.Print) {
+        if (const std::string problem = ChooseRingPages(options); !problem.empty()) {
+          throw TBadInput{problem};
+        }
+      }
+    }
   }
 
   void ReadTape(TExportOptions& options, const TTilePages& pages, const TScaleMarks& marks) const {
@@ -558,6 +577,82 @@ TParseResult ParseExportOptions(const std::vector<std::string>& arguments) {
   }
 }
 
+std::string ChooseRingPages(TExportOptions& options) {
+  TRingSettings& ring = options.Ring;
+  ring.Chosen.clear();
+  if (options.PagesGiven.empty()) {
+    return {};
+  }
+  const std::vector<std::string> names = RingPageNames(LayOutRing(MeasureRing(ring)));
+  std::vector<bool> wanted(names.size(), false);
+  std::size_t from = 0;
+  while (from <= options.PagesGiven.size()) {
+    const std::size_t comma =
+        std::min(options.PagesGiven.find(',', from), options.PagesGiven.size());
+    const std::string word = options.PagesGiven.substr(from, comma - from);
+    const std::vector<std::string> named = NamedPages(names, word);
+    if (named.empty()) {
+      std::string all;
+      for (const std::string& name : names) {
+        all += (all.empty() ? "" : " ") + name;
+      }
+      return "--pages: " + Quoted(word) + " names no page of this ring; its pages are " + all;
+    }
+    for (const std::string& name : named) {
+      wanted[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
+                                      names.begin())] = true;
+    }
+    from = comma + 1;
+  }
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (wanted[k]) {
+      ring.Chosen.push_back(names[k]);
+    }
+  }
+  return {};
+}
+
+std::string PageBill(const TExportOptions& options) {
+  const std::string paper = options.Paper == TPaper::A4 ? "A4" : "Letter";
+  std::string bill;
+  if (options.Scale == TScaleSheet::Ring) {
+    const TRingLayout layout = LayOutRing(MeasureRing(options.Ring));
+    const std::vector<std::string> names = RingPageNames(layout);
+    const std::vector<std::string>& printed =
+        options.Ring.Chosen.empty() ? names : options.Ring.Chosen;
+    bill = "Azimuth ring " + TenthsText(options.Ring.Diameter) + " mm on " + paper + ": " +
+           std::to_string(printed.size()) + " of its " + std::to_string(names.size()) + " pages, " +
+           std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
+           " sheets of paper\n";
+    int row = -1;
+    std::string line;
+    for (const std::string& name : printed) {
+      const int nameRow = name == kAssemblyPage ? -1 : name[0] - 'A';
+      if (nameRow != row && !line.empty()) {
+        bill += line + "\n";
+        line.clear();
+      }
+      row = nameRow;
+      line += (line.empty() ? "" : " ") + name;
+    }
+    return bill + line + "\n";
+  }
+  const TTapeSizes sizes = MeasureTape(options.Tape);
+  const TTapePieces pieces = CutTape(sizes);
+  const int sheets = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
+  bill = "Degree tape of " + std::to_string(TapeSpan(options.Tape)) + " degrees, " +
+         TenthsText(static_cast<int>(std::lround(TapeLength(options.Tape) * 10))) + " mm on " +
+         paper + ": " + std::to_string(pieces.Count) + " pieces, " +
+         std::to_string(sheets * options.Copies) + " sheets of paper\n";
+  for (int page = 0; page < sheets; ++page) {
+    const int first = page * pieces.PerPage + 1;
+    const int last = std::min(pieces.Count, first + pieces.PerPage - 1);
+    bill += "page " + std::to_string(page + 1) + ": pieces " + std::to_string(first) + " to " +
+            std::to_string(last) + "\n";
+  }
+  return bill;
+}
+
 std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
   for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages}) {
     pages->DotsPerInchHor = options.DotsPerInchHor;
@@ -567,7 +662,10 @@ std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
   }
   switch (options.Scale) {
     case TScaleSheet::Ring:
-      return RingFitProblem(options.Ring);
+      if (const std::string problem = RingFitProblem(options.Ring); !problem.empty()) {
+        return problem;
+      }
+      return ChooseRingPages(options);
     case TScaleSheet::Tape:
       return TapeFitProblem(options.Tape);
     case TScaleSheet::None:

@@ -268,6 +268,9 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     case TRequest::Export:
       break;
   }
+  if (parsed.Options.ListPages) {
+    return WriteText(PageBill(parsed.Options), out, err);  // nothing is drawn
+  }
   if (!parsed.Options.Print && !parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
       parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
     // Refused before anything is drawn; the pages' names are checked once they are counted.

@@ -258,6 +258,55 @@ TRingLayout LayOutRing(const TRingSizes& sizes) {
   return layout;
 }
 
+std::vector<std::string> RingPageNames(const TRingLayout& layout) {
+  std::vector<std::string> names = {kAssemblyPage};
+  for (const TRingTile& tile : layout.Tiles) {
+    names.push_back(TileName(tile.Row, tile.Column));
+  }
+  return names;
+}
+
+namespace {
+
+// A tile's row and column from its name, "B3" as 1 and 2; false for anything else.
+bool ReadTileName(const std::string& name, int& row, int& column) {
+  if (name.size() < 2 || name[0] < 'A' || name[0] > 'Z' ||
+      name.find_first_not_of("0123456789", 1) != std::string::npos || name[1] == '0' ||
+      name.size() > 4) {
+    return false;
+  }
+  row = name[0] - 'A';
+  column = std::stoi(name.substr(1)) - 1;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> NamedPages(const std::vector<std::string>& names,
+                                    const std::string& text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) {
+    return std::find(names.begin(), names.end(), text) != names.end()
+               ? std::vector<std::string>{text}
+               : std::vector<std::string>{};
+  }
+  int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
+  if (!ReadTileName(text.substr(0, dash), fromRow, fromColumn) ||
+      !ReadTileName(text.substr(dash + 1), toRow, toColumn)) {
+    return {};
+  }
+  std::vector<std::string> named;
+  for (const std::string& name : names) {
+    int row = 0, column = 0;
+    if (ReadTileName(name, row, column) && row >= std::min(fromRow, toRow) &&
+        row <= std::max(fromRow, toRow) && column >= std::min(fromColumn, toColumn) &&
+        column <= std::max(fromColumn, toColumn)) {
+      named.push_back(name);
+    }
+  }
+  return named;
+}
+
 bool RingPagesFit(const TTilePages& pages) {
   const TPageDots dots = MeasurePageDots(pages);
   const TSheetBox core =
@@ -272,9 +321,24 @@ void PrintRingSheet(TPrinter& printer, const TRingSettings& settings) {
   const TRingSizes sizes = MeasureRing(settings);
   const TRingLayout layout = LayOutRing(sizes);
   TCanvas& canvas = *printer.Canvas();
-  DrawAssembly(canvas, settings, sizes, layout);
+  const auto chosen = [&](const std::string& name) {
+    return settings.Chosen.empty() ||
+           std::find(settings.Chosen.begin(), settings.Chosen.end(), name) != settings.Chosen.end();
+  };
+  // Each page drawn as in the whole sheet, so that a page chosen again matches it dot for dot.
+  bool first = true;
+  if (chosen(kAssemblyPage)) {
+    DrawAssembly(canvas, settings, sizes, layout);
+    first = false;
+  }
   for (const TRingTile& tile : layout.Tiles) {
-    printer.NewPage();
+    if (!chosen(TileName(tile.Row, tile.Column))) {
+      continue;
+    }
+    if (!first) {
+      printer.NewPage();
+    }
+    first = false;
     DrawRingPiece(canvas, settings, sizes, layout, tile);
   }
   printer.EndDoc();

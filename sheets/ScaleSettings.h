@@ -3,6 +3,9 @@
 // the exporter prints: plain values, lengths in tenths of a millimetre, angles in tenths of a
 // degree.
 
+#include <string>
+#include <vector>
+
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 
@@ -45,6 +48,9 @@ struct TRingSettings {
   int Zero = 0;               // where 0 lies, clockwise from the top of the page
   bool Numbering180 = false;  // 0 to 180 both ways instead of 0 to 359
   bool Letters = false;       // N, E, S, W beside 0, 90, 180 and 270
+  // The pages to print by name ("B3", kAssemblyPage), in the order of the whole sheet; none
+  // for every page.
+  std::vector<std::string> Chosen;
 };
 
 struct TTapeSettings {

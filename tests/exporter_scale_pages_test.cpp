@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,76 @@ TEST(ExporterScalePages, TheTraceTilesThePagesOfTheFiles) {
     for (const std::string& name : folder.Names()) {
       std::remove(folder.File(name).c_str());
     }
+  }
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Chosen pages are drawn exactly as in the whole ring: the same file, byte for byte.
+TEST(ExporterScalePages, ChosenPagesAreThoseOfTheWholeRing) {
+  const TScratchFolder whole;
+  ASSERT_EQ(RunExporter({"ring", "--diameter", "457.2", "--device-dpi", "200", "-o", "r.png"},
+                        whole.Path())
+                .ExitCode,
+            0);
+  // r-1 is the assembly page, then A1 A2 A3 B1 B2 B3.
+  const struct {
+    const char* pages;
+    std::vector<std::string> expected;  // the whole run's files, in order
+  } cases[] = {
+      {"B3,A1-A2", {"r-2.png", "r-3.png", "r-7.png"}},
+      {"A2-B3", {"r-3.png", "r-4.png", "r-6.png", "r-7.png"}},
+      {"assembly,B1", {"r-1.png", "r-5.png"}},
+      {"B2,B2,A3-A3", {"r-4.png", "r-6.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pages);
+    const TScratchFolder chosen;
+    const TExporterRun run = RunExporter(
+        {"ring", "--diameter", "457.2", "--device-dpi", "200", "--pages", c.pages, "-o", "c.png"},
+        chosen.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(chosen.Names().size(), c.expected.size());
+    for (std::size_t k = 0; k < c.expected.size(); ++k) {
+      const std::string name = "c-" + std::to_string(k + 1) + ".png";
+      EXPECT_TRUE(Slurp(chosen.File(name)) == Slurp(whole.File(c.expected[k])))
+          << name << " is not " << c.expected[k];
+    }
+  }
+  const TExporterRun wrong =
+      RunExporter({"ring", "--diameter", "457.2", "--pages", "A1,C1", "-o", "c.png"}, whole.Path());
+  EXPECT_EQ(wrong.ExitCode, 2);
+  EXPECT_EQ(wrong.Err,
+            "korvane-export: --pages: \"C1\" names no page of this ring; its pages are assembly A1 "
+            "A2 A3 B1 B2 B3\n");
+}
+
+TEST(ExporterScalePages, TheBillOfPagesIsListedWithoutDrawing) {
+  const TScratchFolder folder;
+  const struct {
+    std::vector<std::string> arguments;
+    const char* bill;
+  } cases[] = {
+      {{"ring", "--diameter", "457.2", "--list-pages"},
+       "Azimuth ring 457.2 mm on A4: 7 of its 7 pages, 7 sheets of paper\n"
+       "assembly\nA1 A2 A3\nB1 B2 B3\n"},
+      {{"ring", "--diameter", "1000", "--list-pages", "--pages", "A1-B1,D6", "--copies", "2"},
+       "Azimuth ring 1000.0 mm on A4: 3 of its 17 pages, 6 sheets of paper\nA1\nB1\nD6\n"},
+      {{"tape", "--diameter", "457.2", "--list-pages", "--paper", "letter", "-o", "t.pdf"},
+       "Degree tape of 360 degrees, 1436.3 mm on Letter: 6 pieces, 2 sheets of paper\n"
+       "page 1: pieces 1 to 4\npage 2: pieces 5 to 6\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bill);
+    const TExporterRun run = RunExporter(c.arguments, folder.Path());
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, c.bill);
+    EXPECT_TRUE(folder.Names().empty());
   }
 }
 
