@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "BuildSettings.h"
@@ -14,6 +15,7 @@
 #include "PdfDocumentTarget.h"
 #include "PictureSession.h"
 #include "Printer.h"
+#include "ProgressLine.h"
 #include "QueuePrint.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
@@ -111,17 +113,17 @@ TPageClip SheetClip(const TExportOptions& options, const TPageArea& area) {
 }
 
 void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
-               TStaged& staged) {
+               TStaged& staged, TProgressLine& progress) {
   const TDestination destination = Checked(options.Output);
   TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin,
                               SheetClip(options, area));
-  jobs.Replay(document);
+  jobs.Replay(document, [&](int page) { progress.Page(page); });
   StageBytes(destination, document.CloseToBytes(), staged);
 }
 
 // One file a page, drawn one page at a time; a page printed again is copied from its first file.
 void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
-                 TStaged& staged) {
+                 TStaged& staged, TProgressLine& progress) {
   std::vector<TDestination> destinations;
   for (int number = 1; number <= jobs.PageCount(); ++number) {
     destinations.push_back(Checked(PageName(options.Output, number)));
@@ -130,6 +132,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
   std::vector<const TStagedFile*> firstFile(static_cast<std::size_t>(jobs.DistinctPageCount()));
   for (const TRecordedJob& job : jobs.Jobs()) {
     for (const int page : job.Pages) {
+      progress.Page(static_cast<int>(files.size()) + 1);
       files.push_back(std::make_unique<TStagedFile>(destinations[files.size()]));
       TStagedFile& file = *files.back();
       const TStagedFile*& first = firstFile[static_cast<std::size_t>(page)];
@@ -158,7 +161,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
   }
 }
 
-int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
+int Export(const TExportOptions& options, std::ostream& out, std::ostream& err, bool shown) {
   // No display is needed, nor wanted: the pages are pictures in memory.
   const TPictureSession platform(kProgram);
   if (!platform.Ok()) {
@@ -186,6 +189,9 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
     }
     const std::string whole = options.Whole.empty() ? std::string() : WholeDrawing(options);
     TStaged staged;
+    // Gone before any message of the run, which it would otherwise run into.
+    std::optional<TProgressLine> progress;
+    progress.emplace(err, shown, jobs.PageCount());
     // Without -o only the untiled drawing is written.
     switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
@@ -194,13 +200,14 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
         }
         break;
       case TOutputKind::Pdf:
-        ExportPdf(jobs, options, area, staged);
+        ExportPdf(jobs, options, area, staged, *progress);
         break;
       case TOutputKind::Png:
       case TOutputKind::Svg:
-        ExportPages(jobs, options, area, staged);
+        ExportPages(jobs, options, area, staged, *progress);
         break;
     }
+    progress.reset();
     if (!options.Whole.empty()) {
       StageWhole(options, whole, staged);
     }
@@ -251,7 +258,8 @@ void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
                    options.Copies, options.Collate);
 }
 
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              bool progress) {
   if (!arguments.empty() && arguments[0] == kResolutionCommand) {
     return RunResolutionCommand({arguments.begin() + 1, arguments.end()}, out, err);
   }
@@ -299,5 +307,5 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
       return kExportBadInput;
     }
   }
-  return Export(parsed.Options, out, err);
+  return Export(parsed.Options, out, err, progress);
 }
