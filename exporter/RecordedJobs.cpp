@@ -49,7 +49,8 @@ void TRecordedJobs::DrawPage(int index, TSurface& surface) const {
   ReplayPage(pages_.at(static_cast<std::size_t>(index)), surface);
 }
 
-void TRecordedJobs::Replay(TPrintTarget& target, const std::function<void(int)>& pageDone) const {
+void TRecordedJobs::Replay(TPrintTarget& target, int* finished,
+                           const std::function<void(int)>& pageDone) const {
   int number = 0;
   for (const TRecordedJob& job : jobs_) {
     std::unique_ptr<TSurface> surface = target.StartJob(job.Title);
@@ -67,6 +68,9 @@ void TRecordedJobs::Replay(TPrintTarget& target, const std::function<void(int)>&
     } catch (...) {
       surface->Abandon();
       throw;
+    }
+    if (finished != nullptr) {
+      ++*finished;
     }
   }
 }

@@ -74,6 +74,8 @@ TEST(ScanConversion, LineBandsCoverTheDotsTheirDefinitionGives) {
       {"past the bottom right, pen 2", 20, 20, 200, 170, 2},
       {"wholly outside", -50, -50, -10, -5, 5},
       {"crossing the block from above to below", 45, -100, 55, 300, 1},
+      {"from far away on both sides, pen 3", -100000, 20, 100000, 60, 3},
+      {"from a million dots above", 30, -1000000, 40, 1000000, 4},
   };
   // Every octant, every pen from 1 to 5.
   const int directions[][2] = {{37, 11},   {11, 37},   {-11, 37}, {-37, 11},

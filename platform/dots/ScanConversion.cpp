@@ -82,11 +82,14 @@ void FillLineBand(TDotRows& rows, int x1, int y1, int x2, int y2, int pen) {
   const double acrossY = std::abs(ux) * pen / 2;
   const double top = std::min(startY, endY) - acrossY;
   const double bottom = std::max(startY, endY) + acrossY;
-  const int firstRow = std::max(rows.Top(), static_cast<int>(std::floor(top)) - 1);
-  const int lastRow =
-      std::min(rows.Top() + rows.Height() - 1, static_cast<int>(std::ceil(bottom)) + 1);
+  // Within the block before they become whole numbers, so that no far line overflows them.
+  const double blockTop = rows.Top();
+  const double blockBottom = static_cast<double>(rows.Top()) + rows.Height();
+  const int firstRow = static_cast<int>(std::floor(std::clamp(top, blockTop, blockBottom))) - 1;
+  const int lastRow = static_cast<int>(std::ceil(std::clamp(bottom, blockTop, blockBottom))) + 1;
   const int width = rows.Width();
-  for (int j = firstRow; j <= lastRow; ++j) {
+  for (int j = std::max(firstRow, rows.Top());
+       j <= std::min(lastRow, rows.Top() + rows.Height() - 1); ++j) {
     const double ey = static_cast<double>(j) - y1;
     double lo1 = x1 + (ey * dx - halfPen) / dy;
     double hi1 = x1 + (ey * dx + halfPen) / dy;
