@@ -120,7 +120,7 @@ std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption
   if (!fit.DepthFits()) {
     std::string problem = depthOption + ": " + FloorTenths(fit.Depth) +
                           " mm cannot hold the graduations and numbers of " + size + " mm; give " +
-                          depthOption + " " + CeilTenths(fit.NeededDepth) + " or more";
+                          depthOption + " " + CeilTenths(fit.SmallestDepth) + " or more";
     if (fit.DepthNumber >= smallest) {
       problem += ", or --number-size " + FloorTenths(fit.DepthNumber) + " or less";
     }

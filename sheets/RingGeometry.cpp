@@ -36,6 +36,7 @@ TRingSizes MeasureRing(const TRingSettings& settings) {
   const long double height = NumberSizeMm(settings.Marks, ArcMm(settings, defaultInner));
   sizes.NumberRadius = sizes.Radius - (numberTop + height / 2);
   sizes.LetterRadius = sizes.NumberRadius - (height + kTextGap);
+  sizes.NumberSize = height;
   sizes.NumberHeight = std::max(1, DotsY(sizes.Dots, height));
   return sizes;
 }
@@ -60,15 +61,14 @@ TScaleFit RingFit(const TRingSettings& settings) {
   const TRingSizes sizes = MeasureRing(settings);
   TScaleFit fit;
   fit.Depth = sizes.Radius - sizes.InnerRadius;
-  fit.Number = sizes.NumberHeight / sizes.Dots.DotsPerMmY;
-  if (settings.Marks.NumberSize > 0) {
-    fit.Number = settings.Marks.NumberSize * (1.0L / 10);
-  }
+  fit.Number = sizes.NumberSize;
   // The rows of text under the graduations, a gap between them; the last may meet the inner
   // edge, which a number's cell keeps clear of its digits.
   const int rows = settings.Letters ? 2 : 1;
   const long double top = sizes.Lengths.Ten + kTextGap;
-  fit.NeededDepth = top + (fit.Number * rows + kTextGap * (rows - 1));
+  const long double below = kTextGap + (fit.Number * rows + kTextGap * (rows - 1));
+  fit.NeededDepth = sizes.Lengths.Ten + below;
+  fit.SmallestDepth = SmallestDepth(below);
   fit.DepthNumber = ((fit.Depth - top) - kTextGap * (rows - 1)) / rows;
   // The widest number and a gap either side within the arc from one number to the next, on
   // the numbers' inner edge, where the arc is shortest.

@@ -20,6 +20,7 @@ struct TRingSizes {
   TMarkLengths Lengths;  // the graduations', inward from the reading circle
   Real NumberRadius;     // the middle of the numbers
   Real LetterRadius;
+  Real NumberSize;       // the numbers' height, mm
   int NumberHeight = 0;  // the numbers' cell height, dots
 };
 TRingSizes MeasureRing(const TRingSettings& settings);

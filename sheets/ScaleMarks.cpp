@@ -47,6 +47,10 @@ long double TMarkLengths::Of(TMarkRank rank) const {
   return Fine;
 }
 
+long double SmallestDepth(long double below) {
+  return std::max(kTenFloor + below, below / (1 - kTenShare));
+}
+
 TMarkLengths MeasureMarkLengths(long double depth) {
   TMarkLengths lengths;
   lengths.Ten = std::max(depth * kTenShare, kTenFloor);

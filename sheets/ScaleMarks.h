@@ -46,6 +46,9 @@ struct TMarkLengths {
   long double Of(TMarkRank rank) const;
 };
 TMarkLengths MeasureMarkLengths(long double depth);
+// The least depth that holds the tens' graduations and, below them, below mm more: the tens
+// grow with the depth.
+long double SmallestDepth(long double below);
 
 // The clearance between the graduations and the numbers, and between rows of text, mm.
 inline constexpr long double kTextGap = 0.5L;
@@ -66,13 +69,15 @@ int FittingNumbersEvery(const TScaleMarks& marks, long double height, long doubl
 // number to the next allow.
 struct TScaleFit {
   long double Depth = 0;
-  long double NeededDepth = 0;
-  long double Number = 0;        // the size asked for
-  long double DepthNumber = 0;   // the largest by the depth
-  long double SpacedNumber = 0;  // the largest by the spacing
-  int FittingEvery = 0;          // the closest --numbers-every at which the size asked fits
-  bool DepthFits() const { return NeededDepth <= Depth; }
-  bool SpacingFits() const { return Number <= SpacedNumber; }
+  long double NeededDepth = 0;    // at this depth, whose tens' graduations it holds
+  long double SmallestDepth = 0;  // the least that holds them all
+  long double Number = 0;         // the size asked for
+  long double DepthNumber = 0;    // the largest by the depth
+  long double SpacedNumber = 0;   // the largest by the spacing
+  int FittingEvery = 0;           // the closest spacing of numbers, degrees, at which they fit
+  // Within a micrometre, so that a size that just fits, as offered, fits.
+  bool DepthFits() const { return NeededDepth <= Depth + 0.001L; }
+  bool SpacingFits() const { return Number <= SpacedNumber + 0.001L; }
 };
 
 // One graduation of a scale: its value, its rank and its two ends, from the reading edge inward.

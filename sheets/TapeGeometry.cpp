@@ -55,6 +55,7 @@ TScaleFit TapeFit(const TTapeSettings& settings) {
   fit.Number = NumberSizeMm(settings.Marks, spacing);
   const long double top = sizes.Lengths.Ten + kTextGap;
   fit.NeededDepth = top + fit.Number;
+  fit.SmallestDepth = SmallestDepth(kTextGap + fit.Number);
   fit.DepthNumber = fit.Depth - top;
   // The widest number and a gap either side from one number to the next along the tape.
   fit.SpacedNumber = (spacing - 2 * kTextGap) / kWidestNumber;

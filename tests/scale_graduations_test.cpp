@@ -194,11 +194,11 @@ TEST(ScaleReadability, UnreadableCombinationsAreRefusedWithWhatWouldFit) {
   } cases[] = {
       {"a band too narrow for the numbers",
        {"ring", "--diameter", "457.2", "--band", "5"},
-       "--band: 5.0 mm cannot hold the graduations and numbers of 4.0 mm; give --band 7.1 or more, "
+       "--band: 5.0 mm cannot hold the graduations and numbers of 4.0 mm; give --band 7.5 or more, "
        "or --number-size 2.0 or less"},
       {"a band too narrow for numbers and letters",
        {"ring", "--diameter", "300", "--band", "8", "--letters", "yes"},
-       "--band: 8.0 mm cannot hold the graduations and numbers of 4.0 mm; give --band 12.3 or "
+       "--band: 8.0 mm cannot hold the graduations and numbers of 4.0 mm; give --band 15.0 or "
        "more"},
       {"numbers too large for their arc",
        {"ring", "--diameter", "100", "--number-size", "4"},
@@ -206,7 +206,7 @@ TEST(ScaleReadability, UnreadableCombinationsAreRefusedWithWhatWouldFit) {
        "12 or more, or --number-size 3.4 or less"},
       {"a tape too narrow",
        {"tape", "--diameter", "100", "--width", "5"},
-       "--width: 5.0 mm cannot hold the graduations and numbers of 4.0 mm; give --width 7.0 or "
+       "--width: 5.0 mm cannot hold the graduations and numbers of 4.0 mm; give --width 7.5 or "
        "more, or --number-size 2.0 or less"},
       {"numbers too close on a short tape, even at the smallest size",
        {"tape", "--diameter", "100", "--division", "1", "--numbers-every", "2"},
@@ -226,11 +226,29 @@ TEST(ScaleReadability, UnreadableCombinationsAreRefusedWithWhatWouldFit) {
     EXPECT_EQ(run.Err, std::string("korvane-export: ") + c.message + "\n");
     EXPECT_TRUE(folder.Names().empty());
   }
-  // What the message offers is drawn.
-  const TExporterRun offered =
-      RunExporter({"ring", "--diameter", "457.2", "--band", "5", "--number-size", "2", "-o", "-"},
-                  folder.Path());
-  EXPECT_EQ(offered.ExitCode, 0) << offered.Err;
+  // What the messages offer is drawn, to the tenth.
+  const std::vector<std::vector<std::string>> offered = {
+      {"ring", "--diameter", "457.2", "--band", "5", "--number-size", "2"},
+      {"ring", "--diameter", "457.2", "--band", "7.5"},
+      {"ring", "--diameter", "300", "--band", "15", "--letters", "yes"},
+      {"ring", "--diameter", "100", "--number-size", "3.4"},
+      {"ring", "--diameter", "100", "--number-size", "4", "--numbers-every", "12"},
+      {"tape", "--diameter", "100", "--width", "7.5"},
+      {"tape", "--diameter", "100", "--division", "1", "--numbers-every", "5"},
+  };
+  for (std::vector<std::string> arguments : offered) {
+    SCOPED_TRACE(arguments[3] + " " + arguments[5]);
+    arguments.emplace_back("-o");
+    arguments.emplace_back("-");
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  }
+  // A tenth less than offered is refused.
+  EXPECT_EQ(
+      RunExporter({"ring", "--diameter", "300", "--band", "14.9", "--letters", "yes", "-o", "-"},
+                  folder.Path())
+          .ExitCode,
+      2);
 }
 
 }  // namespace
