@@ -12,6 +12,7 @@ namespace {
 
 constexpr long double kCrossArm = 4;          // mm, at most; less in a narrow overlap
 constexpr long double kCentreArm = 10;        // mm
+constexpr long double kGuideExtension = 40;   // mm into the hole, where no page holds the centre
 constexpr long double kLabelClearance = 3;    // mm between the label and the band
 constexpr long double kAssemblyText = 3.5L;   // mm
 constexpr long double kAssemblyLine = 5.5L;   // mm from one line to the next
@@ -72,6 +73,13 @@ void DrawNeighbourNames(TPieceCanvas& piece, const TRingSizes& sizes, const TRin
   }
 }
 
+// Whether the ring's centre lies on one of its pages.
+bool CentreOnAPage(const TRingLayout& layout) {
+  return std::any_of(layout.Tiles.begin(), layout.Tiles.end(), [&](const TRingTile& tile) {
+    return layout.Grid.Tile(tile.Row, tile.Column).Holds({0, 0});
+  });
+}
+
 void DrawRingPiece(TCanvas& canvas, const TRingSettings& settings, const TRingSizes& sizes,
                    const TRingLayout& layout, const TRingTile& tile) {
   const TTileGrid& grid = layout.Grid;
@@ -85,6 +93,19 @@ void DrawRingPiece(TCanvas& canvas, const TRingSettings& settings, const TRingSi
   for (const TRingGuide& guide : RingGuides(settings, sizes)) {
     if (LineBox(guide.Outer, guide.Inner, thin).Touches(box)) {
       piece.Line(guide.Outer, guide.Inner, thin);
+    }
+  }
+  if (!CentreOnAPage(layout)) {
+    // No page holds the centre: the guides run on into the hole, for a straight edge or a
+    // thread laid from one to the one opposite, which cross at the centre.
+    const long double reach = std::min(kGuideExtension, sizes.InnerRadius * (1.0L / 2));
+    for (int value = 0; value < 3600; value += 900) {
+      const long double radians = PaperRadians(PaperAngle(settings, value));
+      const TSheetDot from = RingDot(sizes, sizes.InnerRadius, radians);
+      const TSheetDot to = RingDot(sizes, sizes.InnerRadius - reach, radians);
+      if (LineBox(from, to, thin).Touches(box)) {
+        piece.Line(from, to, thin);
+      }
     }
   }
   for (const TScaleMark& mark : RingMarks(settings, sizes)) {
@@ -136,13 +157,6 @@ bool AssemblyNameMiddle(const TRingSizes& sizes, const TSheetBox& tile, int widt
   }
   middle = {(tile.Left + tile.Right) / 2, (tile.Top + tile.Bottom) / 2};
   return false;
-}
-
-// Whether the ring's centre lies on one of its pages.
-bool CentreOnAPage(const TRingLayout& layout) {
-  return std::any_of(layout.Tiles.begin(), layout.Tiles.end(), [&](const TRingTile& tile) {
-    return layout.Grid.Tile(tile.Row, tile.Column).Holds({0, 0});
-  });
 }
 
 // The assembly page's lines: what the sheet is, how it is printed, cut, joined and checked.

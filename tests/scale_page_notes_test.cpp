@@ -153,6 +153,30 @@ TEST(ScalePageNotes, AssemblyNamesStayOffTheRingsLines) {
   }
 }
 
+// Where no page holds the centre, the guide at 0 runs on into the hole, 40 mm along the radius.
+TEST(ScalePageNotes, GuidesRunIntoTheHoleWhereNoPageHoldsTheCentre) {
+  for (const int diameter : {4572, 10000, 30000}) {
+    SCOPED_TRACE(diameter);
+    const TRingSettings settings = Ring(diameter);
+    const TRingSizes sizes = MeasureRing(settings);
+    const bool centreOnAPage = diameter == 4572;
+    const int inner = static_cast<int>(std::lround(sizes.InnerRadius * (300 / 25.4L)));
+    const int reach = static_cast<int>(std::lround(40 * (300 / 25.4L)));
+    bool extended = false;
+    for (const TRecordedPage& page :
+         ReadPieces(TraceOf([&](TPrinter& p) { PrintRingSheet(p, settings); }))) {
+      for (const TRecordedPiece& piece : page.Pieces) {
+        for (const TTraceLine& line : piece.Lines) {
+          // Up the page from the centre: y = -radius.
+          extended = extended || (line.X1 == 0 && line.X2 == 0 && line.Y1 == -inner &&
+                                  line.Y2 == -inner + reach);
+        }
+      }
+    }
+    EXPECT_EQ(extended, !centreOnAPage);
+  }
+}
+
 TEST(ScalePageNotes, EveryTapePieceCarriesTheTapesSettings) {
   TTapeSettings settings;
   settings.Pages.DotsPerInchHor = 3000;
