@@ -84,7 +84,8 @@ The ring and the tape (millimetres with one decimal, degrees):
   --overlap O              what neighbouring pages or pieces share, 5.0 to
                            100.0 (default 10.0); tiles fill the page within --margin
   --pages LIST             ring: only these pages, named as on the assembly page:
-                           B3,A1-A3 (a box of rows and columns), assembly
+                           B3,A1-A3 (a box of rows and columns), assembly;
+                           tape: by number, 2,4-5
   --list-pages             the ring's or the tape's pages and sheets of paper, on
                            standard output; nothing is drawn
   --whole FILE.svg         also, or instead of -o, the sheet untiled as one

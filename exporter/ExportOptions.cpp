@@ -193,7 +193,7 @@ class TOptionValues {
     for (const char* option : {"--band", "--zero", "--numbering", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
-    RequireSheet(words_.Given, "--pages", ring, "the ring, whose pages have names");
+    RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
     if (words_.Has("--list-pages") && words_.Has("--print")) {
       throw TBadInput{"--list-pages lists the pages of files; leave out --print"};
@@ -558,6 +558,14 @@ class TOptionValues {
     if (const std::string problem = TapeFitProblem(tape); !problem.empty()) {
       throw TBadInput{problem};
     }
+    if (words_.Has("--pages")) {
+      options.PagesGiven = words_.Value("--pages");
+      if (!options.Print) {
+        if (const std::string problem = ChooseTapePages(options); !problem.empty()) {
+          throw TBadInput{problem};
+        }
+      }
+    }
   }
 
   const TCommandWords& words_;
@@ -616,6 +624,43 @@ std::string ChooseRingPages(TExportOptions& options) {
   return {};
 }
 
+std::string ChooseTapePages(TExportOptions& options) {
+  TTapeSettings& tape = options.Tape;
+  tape.Chosen.clear();
+  if (options.PagesGiven.empty()) {
+    return {};
+  }
+  const TTapePieces pieces = CutTape(MeasureTape(tape));
+  const int count = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
+  std::vector<bool> wanted(static_cast<std::size_t>(count) + 1, false);
+  std::size_t from = 0;
+  while (from <= options.PagesGiven.size()) {
+    const std::size_t comma =
+        std::min(options.PagesGiven.find(',', from), options.PagesGiven.size());
+    const std::string word = options.PagesGiven.substr(from, comma - from);
+    const std::size_t dash = word.find('-');
+    const std::string first = word.substr(0, dash);
+    const std::string last = dash == std::string::npos ? first : word.substr(dash + 1);
+    const bool numbers = AllDigits(first) && AllDigits(last) && first.size() < 6 && last.size() < 6;
+    const int low = numbers ? std::stoi(first) : 0;
+    const int high = numbers ? std::stoi(last) : 0;
+    if (!numbers || low < 1 || high > count || low > high) {
+      return "--pages: " + Quoted(word) + " names no page of this tape; its pages are 1 to " +
+             std::to_string(count);
+    }
+    for (int page = low; page <= high; ++page) {
+      wanted[static_cast<std::size_t>(page)] = true;
+    }
+    from = comma + 1;
+  }
+  for (int page = 1; page <= count; ++page) {
+    if (wanted[static_cast<std::size_t>(page)]) {
+      tape.Chosen.push_back(page);
+    }
+  }
+  return {};
+}
+
 std::string PageBill(const TExportOptions& options) {
   const std::string paper = options.Paper == TPaper::A4 ? "A4" : "Letter";
   std::string bill;
@@ -644,11 +689,17 @@ std::string PageBill(const TExportOptions& options) {
   const TTapeSizes sizes = MeasureTape(options.Tape);
   const TTapePieces pieces = CutTape(sizes);
   const int sheets = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
+  const int printed =
+      options.Tape.Chosen.empty() ? sheets : static_cast<int>(options.Tape.Chosen.size());
   bill = "Degree tape of " + std::to_string(TapeSpan(options.Tape)) + " degrees, " +
          TenthsText(static_cast<int>(std::lround(TapeLength(options.Tape) * 10))) + " mm on " +
          paper + ": " + std::to_string(pieces.Count) + " pieces, " +
-         std::to_string(sheets * options.Copies) + " sheets of paper\n";
+         std::to_string(printed * options.Copies) + " sheets of paper\n";
   for (int page = 0; page < sheets; ++page) {
+    const std::vector<int>& chosen = options.Tape.Chosen;
+    if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), page + 1) == chosen.end()) {
+      continue;
+    }
     const int first = page * pieces.PerPage + 1;
     const int last = std::min(pieces.Count, first + pieces.PerPage - 1);
     bill += "page " + std::to_string(page + 1) + ": pieces " + std::to_string(first) + " to " +
@@ -671,7 +722,10 @@ std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
       }
       return ChooseRingPages(options);
     case TScaleSheet::Tape:
-      return TapeFitProblem(options.Tape);
+      if (const std::string problem = TapeFitProblem(options.Tape); !problem.empty()) {
+        return problem;
+      }
+      return ChooseTapePages(options);
     case TScaleSheet::None:
       break;
   }

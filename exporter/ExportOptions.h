@@ -75,8 +75,10 @@ struct TPageArea;
 // draws in (known once the queue is chosen); returns why the area is too small, else "".
 std::string FitScaleSheet(TExportOptions& options, const TPageArea& area);
 
-// The ring's pages that --pages names, in the options' ring; returns why it cannot be, else "".
+// The ring's pages that --pages names, in the options' ring, and the tape's by number; each
+// returns why it cannot be, else "".
 std::string ChooseRingPages(TExportOptions& options);
+std::string ChooseTapePages(TExportOptions& options);
 // The bill of pages of the ring or the tape: their names or pieces, and the sheets of paper.
 std::string PageBill(const TExportOptions& options);
 

@@ -65,6 +65,8 @@ struct TTapeSettings {
   // 360 (350 to 10 is the 20 degrees across 0).
   int From = 0;
   int To = 360;
+  // The pages to print by number, from 1, in order; none for every page.
+  std::vector<int> Chosen;
 };
 
 // The options' ranges, in the tenths the settings hold.

@@ -95,10 +95,20 @@ void PrintTapeSheet(TPrinter& printer, const TTapeSettings& settings) {
   const TTapeSizes sizes = MeasureTape(settings);
   const TTapePieces pieces = CutTape(sizes);
   TCanvas& canvas = *printer.Canvas();
+  const auto chosen = [&](int page) {
+    return settings.Chosen.empty() ||
+           std::find(settings.Chosen.begin(), settings.Chosen.end(), page) != settings.Chosen.end();
+  };
+  // Each page drawn as in the whole tape, so that a page chosen again matches it dot for dot.
+  bool first = true;
   for (int k = 0; k < pieces.Count; ++k) {
-    if (k > 0 && k % pieces.PerPage == 0) {
+    if (!chosen(k / pieces.PerPage + 1)) {
+      continue;
+    }
+    if (!first && k % pieces.PerPage == 0) {
       printer.NewPage();
     }
+    first = false;
     DrawPiece(canvas, settings, sizes, pieces, k);
   }
   printer.EndDoc();

@@ -206,6 +206,32 @@ TEST(ExporterScalePages, ChosenPagesAreThoseOfTheWholeRing) {
             "A2 A3 B1 B2 B3\n");
 }
 
+TEST(ExporterScalePages, ChosenPagesOfTheTapeAreThoseOfTheWholeTape) {
+  const TScratchFolder whole;
+  ASSERT_EQ(RunExporter({"tape", "--circumference", "3000", "--device-dpi", "200", "-o", "t.png"},
+                        whole.Path())
+                .ExitCode,
+            0);
+  ASSERT_EQ(whole.Names().size(), 3U);
+  const TScratchFolder chosen;
+  const TExporterRun run = RunExporter(
+      {"tape", "--circumference", "3000", "--device-dpi", "200", "--pages", "3,1-1", "-o", "c.png"},
+      chosen.Path());
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  ASSERT_EQ(chosen.Names().size(), 2U);
+  const char* expected[] = {"t-1.png", "t-3.png"};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(Slurp(chosen.File("c-" + std::to_string(k + 1) + ".png")) ==
+                Slurp(whole.File(expected[k])))
+        << expected[k];
+  }
+  const TExporterRun wrong = RunExporter(
+      {"tape", "--circumference", "3000", "--pages", "2-4", "-o", "c.png"}, whole.Path());
+  EXPECT_EQ(wrong.ExitCode, 2);
+  EXPECT_EQ(wrong.Err,
+            "korvane-export: --pages: \"2-4\" names no page of this tape; its pages are 1 to 3\n");
+}
+
 TEST(ExporterScalePages, TheBillOfPagesIsListedWithoutDrawing) {
   const TScratchFolder folder;
   const struct {
