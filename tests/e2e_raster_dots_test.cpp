@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,7 +69,26 @@ const RasterCase kCases[] = {
      75, 75, 2404, 3433, 595, 842, "A4", "monochrome", "Black", "K"},
 };
 
+// A4 as CUPS writes it in the descriptions it makes, 595.28 by 841.89 pt, on a printer whose
+// margins differ top and bottom (40 and 18.2 pt) and left and top in their fraction of a dot:
+// the pages are placed from the top of that paper, at every resolution it offers.
+const RasterCase kExactA4Cases[] = {
+    {"exact A4 at 300 dpi", PrivateCups::kExactA4Queue300, TPaper::A4, 300, 1, 84, 167, 83, 167,
+     2397, 3432, 595, 842, "A4", "monochrome", "Black", "K"},
+    {"exact A4 at 600 dpi", PrivateCups::kExactA4Queue600, TPaper::A4, 600, 1, 167, 334, 167, 333,
+     4794, 6864, 595, 842, "A4", "monochrome", "Black", "K"},
+    {"exact A4 at 1200 dpi", PrivateCups::kExactA4Queue1200, TPaper::A4, 1200, 1, 334, 667, 333,
+     667, 9588, 13728, 595, 842, "A4", "monochrome", "Black", "K"},
+    {"exact A4 at 2400 dpi", PrivateCups::kExactA4Queue2400, TPaper::A4, 2400, 1, 667, 1334, 667,
+     1333, 19176, 27456, 595, 842, "A4", "monochrome", "Black", "K"},
+};
+
 const RasterCase& CaseOf(const char* queue) {
+  for (const RasterCase& c : kExactA4Cases) {
+    if (std::string(c.queue) == queue) {
+      return c;
+    }
+  }
   for (const RasterCase& c : kCases) {
     if (std::string(c.queue) == queue) {
       return c;
@@ -181,6 +201,23 @@ class RasterDots : public RealPrinting {
 TEST_F(RasterDots, EveryDotThePrinterReceivesIsTheProgramsOwn) {
   for (const RasterCase& c : kCases) {
     for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
+      UseQueue(c.queue);
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+  }
+}
+
+TEST_F(RasterDots, OnA4AsCupsWritesItEveryDotIsTheProgramsOwn) {
+  for (const RasterCase& c : kExactA4Cases) {
+    // A page at 2400 dpi is half a gigabyte read back: the calibration sheet shows it.
+    const std::vector<TSheet> sheets =
+        c.dotsPerInch > 1200 ? std::vector<TSheet>{TSheet::Calibration}
+                             : std::vector<TSheet>(std::begin(kAllSheets), std::end(kAllSheets));
+    for (const TSheet sheet : sheets) {
       SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
       UseQueue(c.queue);
       Prepare(c);

@@ -41,6 +41,12 @@ inline constexpr const char* kRaster600Queue = "korvane-raster-600";  // 20 pt l
 inline constexpr const char* kRaster1200x600Queue = "korvane-raster-1200x600";  // 12.5 pt
 inline constexpr const char* kRasterDpcmQueue = "korvane-raster-dpcm";          // 118 dpcm, 10 pt
 inline constexpr const char* kRasterMonoQueue = "korvane-raster-mono";          // black and white
+// A4 as CUPS writes it, 595.28 by 841.89 pt, black and white at one resolution each: 20 pt left,
+// 40 pt top, 18.2 pt bottom (tests/e2e/korvane-exact-a4.ppd).
+inline constexpr const char* kExactA4Queue300 = "korvane-exact-a4-300";
+inline constexpr const char* kExactA4Queue600 = "korvane-exact-a4-600";
+inline constexpr const char* kExactA4Queue1200 = "korvane-exact-a4-1200";
+inline constexpr const char* kExactA4Queue2400 = "korvane-exact-a4-2400";
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.

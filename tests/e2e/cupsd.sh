@@ -12,7 +12,8 @@
 # a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
 # DIR/raw/last. korvane-600, korvane-300 and korvane-multi are printers with descriptions of our
 # own (korvane-*.ppd: their resolutions and printable areas), delivering into DIR/pdf as
-# korvane-pdf does; korvane-raster-* take CUPS raster, kept in DIR/raster. Jobs and
+# korvane-pdf does; korvane-raster-* and korvane-exact-a4-* (one a resolution) take CUPS raster, kept in
+# DIR/raster. Jobs and
 # their documents are kept, so that tests can read the attributes and
 # the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
 # the tests that need it skip with that reason.
@@ -207,6 +208,12 @@ add_raster_printers() {
   for ppd in "$here"/korvane-raster-*.ppd; do
     name=$(basename "$ppd" .ppd)
     lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$ppd" 2>/dev/null
+  done
+  # A4 as CUPS writes it, once a resolution: korvane-exact-a4-300 to korvane-exact-a4-2400.
+  for dpi in 300 600 1200 2400; do
+    name=korvane-exact-a4-$dpi
+    lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$here/korvane-exact-a4.ppd" \
+      -o "Resolution=${dpi}dpi" 2>/dev/null
   done
   if $as_root; then
     chown lp:lp "$dir/raster"
