@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CupsOptions.h"
 #include "CupsRaster.h"
 #include "DAltitude.h"
 #include "DAzimuth.h"
@@ -21,6 +22,7 @@
 #include "Printer.h"
 #include "RealPrinting.h"
 #include "SheetWindows.h"
+#include "SystemPrinter.h"
 
 namespace {
 
@@ -81,6 +83,16 @@ const RasterCase kExactA4Cases[] = {
      667, 9588, 13728, 595, 842, "A4", "monochrome", "Black", "K"},
     {"exact A4 at 2400 dpi", PrivateCups::kExactA4Queue2400, TPaper::A4, 2400, 1, 667, 1334, 667,
      1333, 19176, 27456, 595, 842, "A4", "monochrome", "Black", "K"},
+};
+
+// Dots set by print quality only: the queue's default Normal, its Draft, and High chosen.
+const RasterCase kQualityCases[] = {
+    {"Normal, the default print quality: 600 dpi", PrivateCups::kQualityQueue, TPaper::A4, 600, 1,
+     81, 150, 80, 150, 4880, 6865, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+    {"Draft, the queue's default: 300 dpi", PrivateCups::kDraftQualityQueue, TPaper::A4, 300, 1, 41,
+     75, 40, 75, 2440, 3432, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+    {"High chosen: 1200 dpi", PrivateCups::kQualityQueue, TPaper::A4, 1200, 1, 161, 300, 161, 300,
+     9760, 13731, 595, 842, "A4", "monochrome", "Gray", "sGray"},
 };
 
 const RasterCase& CaseOf(const char* queue) {
@@ -225,6 +237,27 @@ TEST_F(RasterDots, OnA4AsCupsWritesItEveryDotIsTheProgramsOwn) {
       ClickPrint(sheet);
       ExpectTheProgramsOwnDots(c, sheet);
     }
+  }
+}
+
+// On a queue whose dots only print quality sets, the sheet is drawn at the quality's dots: the
+// queue's default, or the one chosen in the Properties.
+TEST_F(RasterDots, ThePrintQualityDecidesTheDots) {
+  for (const RasterCase& c : kQualityCases) {
+    SCOPED_TRACE(c.name);
+    UseQueue(c.queue);
+    if (c.dotsPerInch == 1200) {
+      SetDialogCupsOptions(TSystemPrinter::Instance()->Device(), {"cupsPrintQuality", "High"});
+    }
+    EXPECT_EQ(DeviceResolution(), c.dotsPerInch);
+    for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(SheetName(sheet));
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+    SetDialogCupsOptions(TSystemPrinter::Instance()->Device(), {});
   }
 }
 

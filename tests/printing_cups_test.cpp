@@ -94,10 +94,40 @@ TEST(CupsDestination, ResolutionIsTheCoarserAxisInDotsPerInch) {
       {"other unit", "600dpx", std::nullopt},
       {"trailing text", "600dpi draft", std::nullopt},
       {"zero", "0dpi", std::nullopt},
+      {"the finest a printer has", "9600dpi", 9600},
+      {"finer than any printer", "9601dpi", std::nullopt},
+      {"coarser than any printer", "9dpi", std::nullopt},
+      {"the largest int", "2147483647dpi", std::nullopt},
+      {"past 32 bits, 600 when wrapped", "4294967896dpi", std::nullopt},
+      {"past 64 bits", "18446744073709552216dpi", std::nullopt},
+      {"past 64 bits on one axis", "600x18446744073709552216dpi", std::nullopt},
+      {"out of range per centimetre", "3780dpcm", std::nullopt},
+      {"negative", "-600dpi", std::nullopt},
+      {"signed", "+600dpi", std::nullopt},
+      {"leading space", " 600dpi", std::nullopt},
+      {"one axis missing", "600xdpi", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ResolutionDotsPerInch(c.value), c.dotsPerInch);
+  }
+}
+
+TEST(CupsDestination, PrintQualityIsTheDescriptionsChoiceForIt) {
+  const struct {
+    const char* name;
+    const char* value;
+    const char* choice;
+  } cases[] = {
+      {"print-quality", "3", "Draft"},        {"print-quality", "4", "Normal"},
+      {"print-quality", "5", "High"},         {"print-quality", "6", ""},
+      {"print-quality", "draft", ""},         {"print-quality", "", ""},
+      {"cupsPrintQuality", "Draft", "Draft"}, {"cupsPrintQuality", "Photo", "Photo"},
+      {"Resolution", "600dpi", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+    EXPECT_EQ(PrintQualityChoice(c.name, c.value), c.choice);
   }
 }
 

@@ -248,7 +248,7 @@ TEST(ReversedPages, PagesComeLastFirstAndAnAbandonedJobDrawsNothing) {
 // The printing system's answer about "Office": 600 dpi, the page corner printable.
 void AnswerForOffice(std::vector<std::string>* asked) {
   testing_hooks::SetDestinationAsker(
-      [asked](const std::string& queue, const std::string&, const TDestinationPaper&) {
+      [asked](const std::string& queue, const TChosenDots&, const TDestinationPaper&) {
         asked->push_back(queue);
         return TDestinationPage{600, {}};
       });

@@ -47,6 +47,11 @@ inline constexpr const char* kExactA4Queue300 = "korvane-exact-a4-300";
 inline constexpr const char* kExactA4Queue600 = "korvane-exact-a4-600";
 inline constexpr const char* kExactA4Queue1200 = "korvane-exact-a4-1200";
 inline constexpr const char* kExactA4Queue2400 = "korvane-exact-a4-2400";
+// Dots set by print quality only (Draft 300, Normal 600, High 1200 dpi), grey, on A4 as CUPS
+// writes it with a driverless printer's margins (tests/e2e/korvane-quality.ppd): its default
+// Normal, and Draft.
+inline constexpr const char* kQualityQueue = "korvane-quality";
+inline constexpr const char* kDraftQualityQueue = "korvane-quality-draft";
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.

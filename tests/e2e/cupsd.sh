@@ -215,6 +215,11 @@ add_raster_printers() {
     lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$here/korvane-exact-a4.ppd" \
       -o "Resolution=${dpi}dpi" 2>/dev/null
   done
+  # Dots by print quality only, as CUPS describes a driverless printer: Normal, and Draft.
+  lpadmin -p korvane-quality -E -v "file://$dir/raster/korvane-quality" \
+    -P "$here/korvane-quality.ppd" 2>/dev/null
+  lpadmin -p korvane-quality-draft -E -v "file://$dir/raster/korvane-quality-draft" \
+    -P "$here/korvane-quality.ppd" -o cupsPrintQuality=Draft 2>/dev/null
   if $as_root; then
     chown lp:lp "$dir/raster"
   fi

@@ -145,7 +145,7 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   // the dialog since the last one.
   const QPageSize paper = printer_.pageLayout().pageSize();
   const TDestinationPage page =
-      DestinationPage(request.Queue, DialogCupsOption(dialogOptions, "Resolution"), Paper(paper));
+      DestinationPage(request.Queue, DialogChosenDots(dialogOptions), Paper(paper));
   const QPageLayout layout = PrintableLayout(paper, page.Margins);
   request.Options = CupsJobOptions(dialogOptions, layout, printer_.duplex());
   // The sheets are black ink: colour only when the user asks for it.
@@ -164,7 +164,7 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
 
 TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue) {
   const QPageSize paper = printer.pageLayout().pageSize();
-  const TDestinationPage page = DestinationPage(
-      queue, DialogCupsOption(DialogCupsOptions(printer), "Resolution"), Paper(paper));
+  const TDestinationPage page =
+      DestinationPage(queue, DialogChosenDots(DialogCupsOptions(printer)), Paper(paper));
   return WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
 }

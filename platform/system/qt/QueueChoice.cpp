@@ -41,7 +41,7 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   }
   // Asked first: the printing system's own words when the queue is missing or it cannot be
   // reached.
-  DestinationPage(queue, "", TDestinationPaper{"A4", 21000, 29700});
+  DestinationPage(queue, {}, TDestinationPaper{"A4", 21000, 29700});
   printer.setOutputFileName({});
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(QString::fromStdString(queue));
