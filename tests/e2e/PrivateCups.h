@@ -52,6 +52,10 @@ inline constexpr const char* kExactA4Queue2400 = "korvane-exact-a4-2400";
 // Normal, and Draft.
 inline constexpr const char* kQualityQueue = "korvane-quality";
 inline constexpr const char* kDraftQualityQueue = "korvane-quality-draft";
+// CUPS's generic descriptions, colour printers with no colour models: PWG raster (its raster
+// kept as RasterFile), and PostScript (the PostScript kept there likewise).
+inline constexpr const char* kGenericPwgQueue = "korvane-generic-pwg";
+inline constexpr const char* kGenericPostScriptQueue = "korvane-generic-ps";
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.

@@ -220,6 +220,11 @@ add_raster_printers() {
     -P "$here/korvane-quality.ppd" 2>/dev/null
   lpadmin -p korvane-quality-draft -E -v "file://$dir/raster/korvane-quality-draft" \
     -P "$here/korvane-quality.ppd" -o cupsPrintQuality=Draft 2>/dev/null
+  # CUPS's own generic descriptions, as a user picks them: PWG raster, and PostScript.
+  lpadmin -p korvane-generic-pwg -E -v "file://$dir/raster/korvane-generic-pwg" \
+    -m drv:///cupsfilters.drv/pwgrast.ppd 2>/dev/null
+  lpadmin -p korvane-generic-ps -E -v "file://$dir/raster/korvane-generic-ps" \
+    -m drv:///sample.drv/generic.ppd 2>/dev/null
   if $as_root; then
     chown lp:lp "$dir/raster"
   fi

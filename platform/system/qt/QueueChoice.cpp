@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "CupsDescription.h"
 #include "CupsDestination.h"
 #include "CupsOptions.h"
 #include "CupsTarget.h"
@@ -57,7 +58,9 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
     // The sides and the colour are the dialog's own controls, not options it passes on.
     if (name == "sides") {
       duplex = Duplex(value, duplex);
-    } else if (name == "print-color-mode" && value == "color") {
+    } else if ((name == "print-color-mode" && value == "color") ||
+               (name == "ColorModel" && !BlackInkRank(value.c_str()))) {
+      // Colour is what the user picks, by IPP's word or as a colour model of the description.
       printer.setColorMode(QPrinter::Color);
     }
     // The printer description's word for it, which the page's dots follow.
