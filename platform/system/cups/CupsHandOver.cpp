@@ -86,11 +86,26 @@ std::string StoppedReason(http_t* http, const std::string& queue) {
   return reason;
 }
 
+// Whether the scheduler answers that it has no such queue (one removed since it was chosen).
+bool QueueGone(http_t* http, const std::string& queue) {
+  cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
+  if (dest != nullptr) {
+    cupsFreeDests(1, dest);
+    return false;
+  }
+  const ipp_status_t status = cupsLastError();
+  return status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK;
+}
+
+constexpr char kGone[] = "the printing system has no such printer (it was removed)";
+
 // Why a queue refused a job, with the queue's own words where it has them.
 std::string RefusalReason(http_t* http, const std::string& queue) {
   std::string reason = LastError();
   if (cupsLastError() != IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-    return reason;
+    // libcups reports the scheduler's "no such address" of a removed queue as if the scheduler
+    // could not be reached.
+    return QueueGone(http, queue) ? kGone : reason;
   }
   if (cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr)) {
     const std::string message = StateMessage(http, dest);
@@ -191,7 +206,8 @@ void SendWithLibcups(const TCupsRequest& request) {
   const std::string failure = WriteDocument(connection.Http(), queue, job, request);
   if (!failure.empty()) {
     cupsCancelJob2(connection.Http(), queue.c_str(), job, 0);
-    throw Refused(request.Queue, request.Title, failure);
+    throw Refused(request.Queue, request.Title,
+                  QueueGone(connection.Http(), queue) ? kGone : failure);
   }
 }
 
