@@ -301,6 +301,10 @@ std::string CupsFailureReason() {
     default:
       break;
   }
+  return CupsRefusalInItsWords();
+}
+
+std::string CupsRefusalInItsWords() {
   // CUPS's own words say why; they end in a full stop of their own.
   std::string text = cupsLastErrorString() != nullptr ? cupsLastErrorString() : "";
   while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {

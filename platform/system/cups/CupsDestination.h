@@ -83,3 +83,5 @@ TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& ch
 
 // Why libcups's last request failed, in plain words and without a full stop.
 std::string CupsFailureReason();
+// The same in the printing system's own words, for a request it answered.
+std::string CupsRefusalInItsWords();

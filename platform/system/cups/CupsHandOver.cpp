@@ -173,7 +173,10 @@ std::string WriteDocument(http_t* http, const std::string& queue, int job,
     return "the PDF of the job could not be read";
   }
   if (cupsFinishDocument(http, queue.c_str()) != IPP_STATUS_OK) {
-    return LastError();
+    // The data went through: unless the connection is gone, the scheduler answered and its
+    // words say why it refused the document.
+    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? LastError()
+                                                                   : CupsRefusalInItsWords();
   }
   return {};
 }
