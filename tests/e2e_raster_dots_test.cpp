@@ -95,6 +95,15 @@ const RasterCase kQualityCases[] = {
      9760, 13731, 595, 842, "A4", "monochrome", "Gray", "sGray"},
 };
 
+// A driverless printer as CUPS sets one up: PWG raster of the whole paper, its first dot at the
+// paper's corner.
+const RasterCase kEverywhereCases[] = {
+    {"driverless, A4 at Normal: 600 dpi", PrivateCups::kEverywhereQueue, TPaper::A4, 600, 1, 81,
+     150, 0, 0, 4880, 6865, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+    {"driverless, Letter at Draft: 300 dpi", PrivateCups::kEverywhereLetterQueue, TPaper::Letter,
+     300, 1, 75, 75, 0, 0, 2475, 3225, 612, 792, "Letter", "monochrome", "Gray", "sGray"},
+};
+
 const RasterCase& CaseOf(const char* queue) {
   for (const RasterCase& c : kExactA4Cases) {
     if (std::string(c.queue) == queue) {
@@ -232,6 +241,20 @@ TEST_F(RasterDots, OnA4AsCupsWritesItEveryDotIsTheProgramsOwn) {
     for (const TSheet sheet : sheets) {
       SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
       UseQueue(c.queue);
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+  }
+}
+
+TEST_F(RasterDots, OnADriverlessPrinterEveryDotIsTheProgramsOwn) {
+  for (const RasterCase& c : kEverywhereCases) {
+    UseQueue(c.queue);
+    EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
+    for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
       Prepare(c);
       Session().AnswerDialog(1, true);
       ClickPrint(sheet);

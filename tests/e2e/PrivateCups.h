@@ -57,6 +57,12 @@ inline constexpr const char* kDraftQualityQueue = "korvane-quality-draft";
 inline constexpr const char* kGenericPwgQueue = "korvane-generic-pwg";
 inline constexpr const char* kGenericPostScriptQueue = "korvane-generic-ps";
 
+// A driverless printer (CUPS's ippeveprinter on loopback, PWG raster) added as users add one,
+// with -m everywhere: on A4 at its Normal quality, and on Letter at Draft. What it received
+// last is RasterFile.
+inline constexpr const char* kEverywhereQueue = "korvane-everywhere";
+inline constexpr const char* kEverywhereLetterQueue = "korvane-everywhere-letter";
+
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.
 std::string Connect();
@@ -79,7 +85,8 @@ bool Finished(const CupsJob& job);
 std::string SentDocument(int id);
 // The PDF file that the korvane-pdf queue delivered for a job; empty if there is none.
 std::string DeliveredPdf(int id);
-// Where a raster queue keeps the raster of its last job.
+// Where a raster queue keeps the raster of its last job (for the driverless printer, the last
+// document it received; removing it makes room for the next).
 std::string RasterFile(const std::string& queue);
 
 }  // namespace PrivateCups

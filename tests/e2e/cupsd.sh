@@ -201,6 +201,68 @@ add_described_printers() {
   done
 }
 
+# A driverless (IPP Everywhere) printer as users get one: CUPS's own ippeveprinter, taking PWG
+# raster on a free loopback port and keeping every document it receives in DIR/everywhere,
+# added with -m everywhere as korvane-everywhere (A4, Normal quality) and
+# korvane-everywhere-letter (Letter, Draft). Its DNS-SD client needs a message bus to reach: a
+# private one in DIR, which registers nothing anywhere.
+start_everywhere_printer() {
+  local tool bus port
+  tool=$(command -v ippeveprinter || echo /usr/sbin/ippeveprinter)
+  [ -x "$tool" ] || unavailable "ippeveprinter is not installed (package: cups-ipp-utils)"
+  bus=$(command -v dbus-daemon || echo /usr/bin/dbus-daemon)
+  [ -x "$bus" ] || unavailable "dbus-daemon is not installed (package: dbus-daemon)"
+  mkdir -p "$dir/everywhere"
+  "$bus" --session --fork --nopidfile --print-pid=1 --address="unix:path=$dir/bus.sock" \
+    > "$dir/bus.pid"
+  for _ in $(seq 1 20); do
+    port=$((20000 + RANDOM % 40000))
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock" setsid "$tool" -n localhost -p "$port" \
+      -r off -k -d "$dir/everywhere" -f image/pwg-raster -s 6000 "Korvane Everywhere" \
+      </dev/null >>"$dir/log/ippeveprinter.out" 2>&1 &
+    echo $! > "$dir/everywhere.pid"
+    for _ in $(seq 1 50); do
+      if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+        echo "$port" > "$dir/everywhere.port"
+        return 0
+      fi
+      kill -0 "$(cat "$dir/everywhere.pid")" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$(cat "$dir/everywhere.pid")" 2>/dev/null || true
+  done
+  unavailable "ippeveprinter did not start on a loopback port"
+}
+
+add_everywhere_printers() {
+  local uri name
+  uri="ipp://localhost:$(cat "$dir/everywhere.port")/ipp/print"
+  lpadmin -p korvane-everywhere -E -v "$uri" -m everywhere
+  lpadmin -p korvane-everywhere-letter -E -v "$uri" -m everywhere
+  # The description is made by the daemon once it has asked the printer.
+  for name in korvane-everywhere korvane-everywhere-letter; do
+    for _ in $(seq 1 100); do
+      [ ! -f "$dir/ppd/$name.ppd" ] || break
+      sleep 0.1
+    done
+    [ -f "$dir/ppd/$name.ppd" ] || unavailable "no description was made for $name"
+  done
+  lpadmin -p korvane-everywhere -o PageSize=A4
+  # Draft as a user sets it for the queue: the job's print-quality, which CUPS renders by.
+  lpadmin -p korvane-everywhere-letter -o PageSize=Letter -o cupsPrintQuality=Draft \
+    -o print-quality-default=3
+}
+
+stop_everywhere_printer() {
+  local file
+  for file in "$dir/everywhere.pid" "$dir/bus.pid"; do
+    if [ -f "$file" ]; then
+      kill "$(cat "$file")" 2>/dev/null || true
+      rm -f "$file"
+    fi
+  done
+}
+
 # Printers that take CUPS raster (korvane-raster-*.ppd): the printing system renders each job
 # itself, and the raster it made is kept in DIR/raster/<queue>, the last job's only.
 add_raster_printers() {
@@ -233,6 +295,7 @@ add_raster_printers() {
 case "$command" in
   start)
     halt_daemon
+    [ -z "$dir" ] || stop_everywhere_printer
     remove_files
     make_dir
     # The tests reach the socket through the link: that path must fit a socket address.
@@ -248,6 +311,8 @@ case "$command" in
     add_queues
     add_described_printers
     add_raster_printers
+    start_everywhere_printer
+    add_everywhere_printers
     ;;
   restart)
     [ -n "$dir" ] || { log "no daemon folder at $link"; exit 1; }
@@ -260,6 +325,7 @@ case "$command" in
     ;;
   stop)
     halt_daemon
+    [ -z "$dir" ] || stop_everywhere_printer
     remove_files
     ;;
   *)

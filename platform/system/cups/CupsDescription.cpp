@@ -185,6 +185,14 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
     }
     description.DotsPerInch = QualityDotsPerInch(choice);
   }
+  // A description that CUPS made from a driverless printer's own attributes: CUPS renders its
+  // jobs at the queue's print-quality-default, not at the description's default.
+  const bool made = ppd->pcfilename != nullptr && SameName(ppd->pcfilename, "ippeve.ppd");
+  if (!description.DotsPerInch && description.Unknown.empty() && resolution == nullptr &&
+      quality != nullptr && made && !chosen.QueueQuality.empty()) {
+    description.DotsPerInch =
+        QualityDotsPerInch(ppdFindChoice(quality, chosen.QueueQuality.c_str()));
+  }
   if (!description.DotsPerInch && description.Unknown.empty()) {
     if (resolution != nullptr) {
       description.DotsPerInch = ChoiceDotsPerInch(ppdFindMarkedChoice(ppd, "Resolution"));

@@ -26,7 +26,8 @@ std::optional<int> BlackInkRank(const char* choice);
 
 // Reads the description of the destination (its instance's saved options marked in it):
 // the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the
-// chosen resolution, else of the chosen print quality, else of its marked Resolution, else of
+// chosen resolution, else of the chosen print quality, else (without a Resolution option) of
+// the queue's own print quality, else of its marked Resolution, else of
 // its marked print quality (cupsPrintQuality's HWResolution), else its DefaultResolution.
 // Nothing when the queue has no description.
 std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_dest_t* dest,

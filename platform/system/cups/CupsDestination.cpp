@@ -233,8 +233,18 @@ TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& ch
                       : CupsFailureReason());
   }
   cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+  TChosenDots asked = chosen;
+  if (asked.Resolution.empty() && asked.Quality.empty() && info != nullptr) {
+    // A job that asks no quality is rendered at the queue's own, which a user may have set
+    // apart from its description's default.
+    ipp_attribute_t* quality = cupsFindDestDefault(http, dest, info, "print-quality");
+    if (quality != nullptr && ippGetValueTag(quality) == IPP_TAG_ENUM) {
+      asked.QueueQuality =
+          PrintQualityChoice("print-quality", std::to_string(ippGetInteger(quality, 0)));
+    }
+  }
   const std::optional<TPrinterDescription> described =
-      ReadPrinterDescription(http, dest, chosen, paper.Name, paper.Width, paper.Length);
+      ReadPrinterDescription(http, dest, asked, paper.Name, paper.Width, paper.Length);
   const auto release = [&] {
     cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);

@@ -29,6 +29,10 @@ std::string PrintQualityChoice(const std::string& name, const std::string& value
 struct TChosenDots {
   std::string Resolution;  // "600dpi"; empty when none was chosen
   std::string Quality;     // a cupsPrintQuality choice ("Draft"); empty when none was chosen
+  // The queue's own print quality (its print-quality-default, by which CUPS renders a job that
+  // asks none on a queue whose description CUPS made from a driverless printer), where nothing
+  // was chosen; filled in by DestinationPage.
+  std::string QueueQuality = {};
 };
 
 // One dot where the printing system reports no resolution (a raw queue).
