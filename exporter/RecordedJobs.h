@@ -26,8 +26,9 @@ class TRecordedJobs : public TPrintTarget {
   int DistinctPageCount() const { return static_cast<int>(pages_.size()); }
   // Draws the index-th distinct page onto a surface that is on a fresh page.
   void DrawPage(int index, TSurface& surface) const;
-  // Replays every job, page by page, onto target.
-  void Replay(TPrintTarget& target) const;
+  // Replays every job, page by page, onto target; finished, where given, counts the jobs that
+  // ended well, also when a later one fails.
+  void Replay(TPrintTarget& target, int* finished = nullptr) const;
 
   // A finished job's pages, each kept once among the distinct pages.
   void AddJob(const std::string& title, const TDrawList& pages);
