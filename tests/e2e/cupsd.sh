@@ -12,10 +12,11 @@
 # a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
 # DIR/raw/last. korvane-600, korvane-300 and korvane-multi are printers with descriptions of our
 # own (korvane-*.ppd: their resolutions and printable areas), delivering into DIR/pdf as
-# korvane-pdf does; korvane-raster-* and korvane-exact-a4-* (one a resolution) take CUPS raster, kept in
-# DIR/raster. Jobs and
-# their documents are kept, so that tests can read the attributes and
-# the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
+# korvane-pdf does; korvane-raster-*, korvane-exact-a4-* (one a resolution), korvane-quality*
+# (dots by print quality only) and CUPS's generic korvane-generic-pwg and korvane-generic-ps take
+# raster or PostScript, kept in DIR/raster; korvane-everywhere* are a driverless printer of the
+# daemon's own (DIR/everywhere). Jobs and their documents are kept, so that tests can read the
+# attributes and the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
 # the tests that need it skip with that reason.
 set -euo pipefail
 
