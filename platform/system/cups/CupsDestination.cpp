@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "CupsDescription.h"
@@ -210,11 +212,44 @@ std::string PrintQualityChoice(const std::string& name, const std::string& value
   return {};
 }
 
+namespace {
+
+using TAnswerKey = std::tuple<std::string, std::string, std::string, std::string, int, int>;
+
+std::map<TAnswerKey, TDestinationPage>& Answers() {
+  static std::map<TAnswerKey, TDestinationPage> answers;
+  return answers;
+}
+
+TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
+                                   const TDestinationPaper& paper);
+
+}  // namespace
+
+void ForgetDestinationAnswers() {
+  Answers().clear();
+}
+
 TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
                                  const TDestinationPaper& paper) {
   if (Asker()) {
     return Asker()(queue, chosen, paper);
   }
+  const TAnswerKey key{queue,      chosen.Resolution, chosen.Quality,
+                       paper.Name, paper.Width,       paper.Length};
+  const auto known = Answers().find(key);
+  if (known != Answers().end()) {
+    return known->second;
+  }
+  TDestinationPage page = AskPrintingSystem(queue, chosen, paper);
+  Answers().emplace(key, page);
+  return page;
+}
+
+namespace {
+
+TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
+                                   const TDestinationPaper& paper) {
   const auto refused = [&](const std::string& reason) {
     return EPrinterError("Cannot print on the printer " + QuotedFileName(queue) + ": " + reason +
                          ".");
@@ -289,6 +324,8 @@ TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& ch
   release();
   return page;
 }
+
+}  // namespace
 
 void testing_hooks::SetDestinationAsker(TDestinationAsker asker) {
   Asker() = std::move(asker);

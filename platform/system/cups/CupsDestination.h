@@ -85,6 +85,11 @@ struct TDestinationPaper {
 TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
                                  const TDestinationPaper& paper);
 
+// The answers of DestinationPage are kept for one print command: the queue, its dots and paper
+// are asked once, when the queue is chosen (or the first job starts), and every job of the
+// command is drawn on that answer. A new command asks afresh.
+void ForgetDestinationAnswers();
+
 // Why libcups's last request failed, in plain words and without a full stop.
 std::string CupsFailureReason();
 // The same in the printing system's own words, for a request it answered.

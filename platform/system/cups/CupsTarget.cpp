@@ -141,8 +141,8 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   }
   request.Title = title;
   const QStringList dialogOptions = DialogCupsOptions(printer_);
-  // Asked afresh for every job: the printer, its paper or its resolution may have changed in
-  // the dialog since the last one.
+  // Asked once a command (DestinationPage keeps the answer): the dialog may have changed the
+  // printer, its paper or its resolution since the last command, never within one.
   const QPageSize paper = printer_.pageLayout().pageSize();
   const TDestinationPage page =
       DestinationPage(request.Queue, DialogChosenDots(dialogOptions), Paper(paper));
@@ -160,6 +160,10 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   const TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
   auto sink = std::make_unique<CupsSink>(std::move(request));
   return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));
+}
+
+void TCupsTarget::BeginCommand() {
+  ForgetDestinationAnswers();
 }
 
 TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue) {
