@@ -95,13 +95,14 @@ const RasterCase kQualityCases[] = {
      9760, 13731, 595, 842, "A4", "monochrome", "Gray", "sGray"},
 };
 
-// A driverless printer as CUPS sets one up: PWG raster of the whole paper, its first dot at the
-// paper's corner.
+// A driverless printer as CUPS sets one up: the program hands over its own PWG raster, one bit
+// a dot, of the whole paper, its first dot at the paper's corner (libcups counts A4 841 whole
+// points long there).
 const RasterCase kEverywhereCases[] = {
     {"driverless, A4 at Normal: 600 dpi", PrivateCups::kEverywhereQueue, TPaper::A4, 600, 1, 81,
-     150, 0, 0, 4880, 6865, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+     150, 0, 0, 4880, 6865, 595, 841, "A4", "monochrome", "Gray", "K"},
     {"driverless, Letter at Draft: 300 dpi", PrivateCups::kEverywhereLetterQueue, TPaper::Letter,
-     300, 1, 75, 75, 0, 0, 2475, 3225, 612, 792, "Letter", "monochrome", "Gray", "sGray"},
+     300, 1, 75, 75, 0, 0, 2475, 3225, 612, 792, "Letter", "monochrome", "Gray", "K"},
 };
 
 const RasterCase& CaseOf(const char* queue) {

@@ -207,6 +207,18 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
       }
     }
   }
+  // A driverless printer's queue passes PWG raster straight to it: pages go as that raster, one
+  // bit a dot where it takes that, else eight-bit grey.
+  for (ppd_attr_t* filter = ppdFindAttr(ppd, "cupsFilter2", nullptr);
+       made && filter != nullptr && description.Raster.empty();
+       filter = ppdFindNextAttr(ppd, "cupsFilter2", nullptr)) {
+    if (filter->value != nullptr &&
+        std::strncmp(filter->value, "image/pwg-raster image/pwg-raster ", 34) == 0) {
+      ppd_option_t* models = ppdFindOption(ppd, "ColorModel");
+      description.Raster =
+          models != nullptr && ppdFindChoice(models, "FastGray") != nullptr ? "black_1" : "sgray_8";
+    }
+  }
   description.Monochrome = ppd->color_device == 0;
   if (description.Monochrome) {
     description.BlackChoice = BlackChoice(ppd);

@@ -18,6 +18,7 @@ struct TPrinterDescription {
   std::string Unknown;             // what was chosen that it does not have, in plain words
   bool Monochrome = false;         // a black-and-white printer
   std::string BlackChoice;         // its own black or grey colour model, if it names one
+  std::string Raster;              // the PWG raster type it passes to the printer, if any
 };
 
 // A description's colour model choices for black ink, then those for grey, by the names that

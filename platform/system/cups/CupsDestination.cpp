@@ -320,6 +320,7 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
   if (described) {
     page.Monochrome = described->Monochrome;
     page.BlackChoice = described->BlackChoice;
+    page.Raster = described->Raster;
   }
   release();
   return page;

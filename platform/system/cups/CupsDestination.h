@@ -64,6 +64,9 @@ struct TDestinationPage {
   // A black-and-white printer, and its description's own choice for black or grey ink.
   bool Monochrome = false;
   std::string BlackChoice = {};
+  // The PWG raster type the printer takes itself ("black_1", "sgray_8"), where its queue passes
+  // PWG raster straight to it; empty otherwise.
+  std::string Raster = {};
 };
 
 struct TDestinationPaper {

@@ -145,8 +145,8 @@ std::string WriteDocument(http_t* http, const std::string& queue, int job,
   if (!file) {
     return "the PDF of the job could not be read";
   }
-  if (cupsStartDocument(http, queue.c_str(), job, request.Title.c_str(), CUPS_FORMAT_PDF, 1) !=
-      HTTP_STATUS_CONTINUE) {
+  if (cupsStartDocument(http, queue.c_str(), job, request.Title.c_str(), request.Format.c_str(),
+                        1) != HTTP_STATUS_CONTINUE) {
     return LastError();
   }
   char buffer[64 * 1024];

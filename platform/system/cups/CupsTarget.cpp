@@ -157,7 +157,13 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
       DialogCupsOption(dialogOptions, "ColorModel").empty()) {
     request.Options.push_back({"ColorModel", page.BlackChoice});
   }
-  const TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+  TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+  if (!page.Raster.empty() && !colour) {
+    // The printer's own raster, handed over as it prints it.
+    geometry.Raster = page.Raster;
+    geometry.Media = paper.key().toStdString();
+    request.Format = "image/pwg-raster";
+  }
   auto sink = std::make_unique<CupsSink>(std::move(request));
   return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));
 }
