@@ -31,6 +31,7 @@ constexpr TOptionSpec kOptions[] = {
     {"--band", true},
     {"--division", true},
     {"--numbers-every", true},
+    {"--number-size", true},
     {"--zero", true},
     {"--direction", true},
     {"--numbering", true},
@@ -41,6 +42,8 @@ constexpr TOptionSpec kOptions[] = {
     {"--to", true},
     {"--whole", true},
     {"--stroke-font", true},
+    {"--pages", true},
+    {"--list-pages", false},
 };
 
 // Where the pages go beyond a file: their margin, or a printer.

@@ -33,7 +33,9 @@ A printer instead of a file, as the sheet's window prints (no dialog is shown):
 Pages of PDF, PNG and SVG output:
   --device-dpi R           the page's dot grid: R dots per inch (default 1200), 72 to
                            4800, for .png up to 2400
-  --paper a4|letter        the paper (default a4)
+  --paper a4|letter        the paper (default a4); with --margin also for the
+                           text output of the ring and the tape, which tiles the
+                           same pages in the dots of --resolution
   --margin M               dot (0, 0) lies M mm in from the paper's top-left corner,
                            0.0 to 50.0 (default 8.0: every sheet clear of a printer's
                            unprintable border of up to 5 mm); 0 draws from the corner.
@@ -66,15 +68,26 @@ The ring and the tape (millimetres with one decimal, degrees):
   --direction down|up      tape: numbers grow down or up the tape
   --numbering 360|180      ring: 0 to 359, or 0 to 180 both ways (default 360)
   --letters yes|no         ring: N, E, S, W beside 0, 90, 180, 270 (default no)
-  --circumference C        tape: its length from first to last mark, 100.0 to
-                           10000.0; or --diameter D for a length of pi times D
+  --circumference C        tape: the circle it wraps, 100.0 to 10000.0; or
+                           --diameter D for a circle of pi times D; a degree of
+                           the tape is a 360th of that circle
   --width W                tape: its width, 5.0 to 250.0 (default 20.0)
-  --from A --to B          tape: its range in whole degrees (default 0 to 360)
+  --from A --to B          tape: its range in whole degrees (default 0 to 360);
+                           350 to 10 runs across 0; the tape is as long as its
+                           range of the circle
   --division 0.5|1|2|5     degrees between graduations (default 1)
   --numbers-every N        degrees between numbers, a multiple of the division
                            (default 10)
+  --number-size S          the numbers' height in mm, 2.0 to 20.0 (default 4.0),
+                           whatever the band; a band, tape or spacing too small
+                           for it is refused with what would fit
   --overlap O              what neighbouring pages or pieces share, 5.0 to
                            100.0 (default 10.0); tiles fill the page within --margin
+  --pages LIST             ring: only these pages, named as on the assembly page:
+                           B3,A1-A3 (a box of rows and columns), assembly;
+                           tape: by number, 2,4-5
+  --list-pages             the ring's or the tape's pages and sheets of paper, on
+                           standard output; nothing is drawn
   --whole FILE.svg         also, or instead of -o, the sheet untiled as one
                            drawing at its true size in mm, its cutting lines,
                            guides, graduations and numbers in named groups;

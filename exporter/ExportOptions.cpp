@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include "CommandLine.h"
@@ -102,6 +103,42 @@ int ParseWholeNumber(const std::string& option, const std::string& text, int low
 
 namespace {
 
+// Millimetres as the options take them, rounded down or up to the tenth that still fits.
+std::string FloorTenths(long double millimetres) {
+  return TenthsText(std::max(0, static_cast<int>(std::floor(millimetres * 10 + 1e-9L))));
+}
+std::string CeilTenths(long double millimetres) {
+  return TenthsText(static_cast<int>(std::ceil(millimetres * 10 - 1e-9L)));
+}
+
+// Why the texts cannot be drawn readably at this size, with what would fit; "" when they can.
+// depthOption names the band or the tape's width.
+std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption,
+                            int numbersEvery) {
+  const std::string size = TenthsText(static_cast<int>(std::lround(fit.Number * 10)));
+  const long double smallest = kNumberSizeRange.Lowest / 10.0L;
+  if (!fit.DepthFits()) {
+    std::string problem = depthOption + ": " + FloorTenths(fit.Depth) +
+                          " mm cannot hold the graduations and numbers of " + size + " mm; give " +
+                          depthOption + " " + CeilTenths(fit.SmallestDepth) + " or more";
+    if (fit.DepthNumber >= smallest) {
+      problem += ", or --number-size " + FloorTenths(fit.DepthNumber) + " or less";
+    }
+    return problem;
+  }
+  if (!fit.SpacingFits()) {
+    std::string problem = "--number-size: " + size + " mm numbers every " +
+                          std::to_string(numbersEvery) +
+                          " degrees run into each other; give --numbers-every " +
+                          std::to_string(fit.FittingEvery) + " or more";
+    if (fit.SpacedNumber >= smallest) {
+      problem += ", or --number-size " + FloorTenths(fit.SpacedNumber) + " or less";
+    }
+    return problem;
+  }
+  return {};
+}
+
 std::string RingFitProblem(const TRingSettings& ring) {
   if (RingPagesFit(ring.Pages)) {
     return {};
@@ -156,21 +193,34 @@ class TOptionValues {
     for (const char* option : {"--band", "--zero", "--numbering", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
+    RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
+    RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
+    if (words_.Has("--list-pages") && words_.Has("--print")) {
+      throw TBadInput{"--list-pages lists the pages of files; leave out --print"};
+    }
     for (const char* option : {"--circumference", "--from", "--to"}) {
       RequireSheet(words_.Given, option, tape, "the tape");
     }
-    for (const char* option : {"--diameter", "--division", "--numbers-every", "--direction",
-                               "--overlap", "--whole", "--stroke-font"}) {
+    for (const char* option : {"--diameter", "--division", "--numbers-every", "--number-size",
+                               "--direction", "--overlap", "--whole", "--stroke-font"}) {
       RequireSheet(words_.Given, option, ring || tape, "the ring and the tape");
     }
     RequireSheet(words_.Given, "--no-collate", protractor,
                  "the protractor: copies of the other sheets are always separate jobs");
     const bool pages = options.Kind != TOutputKind::Text;
+    if (words_.Has("--device-dpi") && !pages && options.Output.empty() && !options.Print) {
+      throw TBadInput{
+          "--device-dpi: the drawing of --whole is in millimetres and has no dot grid; the grid "
+          "is for the pages of -o FILE.pdf, .png or .svg"};
+    }
     RequireSheet(words_.Given, "--device-dpi", pages, ".pdf, .png and .svg output");
-    RequireSheet(words_.Given, "--paper", pages || options.Print,
-                 ".pdf, .png and .svg output and --print");
+    // The trace of the ring and the tape tiles the same page area as their files.
+    const bool tracedScale = scale && !pages && !options.Print;
+    RequireSheet(words_.Given, "--paper", pages || options.Print || tracedScale,
+                 ".pdf, .png and .svg output, --print, and the ring's and the tape's text output");
     RequireSheet(words_.Given, "--print-option", options.Print, "--print");
-    RequireSheet(words_.Given, "--margin", pages, ".pdf, .png and .svg output");
+    RequireSheet(words_.Given, "--margin", pages || tracedScale,
+                 ".pdf, .png and .svg output, and the ring's and the tape's text output");
     if (words_.Has("--margin")) {
       options.Margin =
           ParseTenths("--margin", words_.Value("--margin"), 0, kWidestMargin, "mm, one decimal");
@@ -227,6 +277,11 @@ class TOptionValues {
 
  private:
   void ReadOutput(TExportOptions& options) const {
+    options.ListPages = words_.Has("--list-pages");
+    if (!words_.Has("--output") && options.ListPages) {
+      options.Kind = TOutputKind::Pdf;  // the pages the files would have
+      return;
+    }
     if (!words_.Has("--output") && words_.Has("--whole")) {
       return;  // only the untiled drawing is written
     }
@@ -326,9 +381,14 @@ class TOptionValues {
     // A4 and Letter, tenths of a millimetre.
     pages.PaperWidth = options.Paper == TPaper::A4 ? 2100 : 2159;
     pages.PaperHeight = options.Paper == TPaper::A4 ? 2970 : 2794;
-    if (options.Kind != TOutputKind::Text && !options.Print) {
-      // File pages: the tiles fill the paper within the pages' margin.
-      const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
+    if (!options.Print) {
+      // File pages: the tiles fill the paper within the pages' margin. The trace's pages are
+      // the same paper and margin in the pair's own dots, which are the pages' own grid when
+      // the pair is that grid.
+      const TPageArea area = options.Kind != TOutputKind::Text
+                                 ? FilePageArea(options.DeviceDpi, options.Paper, options.Margin)
+                                 : TracePageArea(options.DotsPerInchHor, options.DotsPerInchVer,
+                                                 options.Paper, options.Margin);
       pages.AreaWidth = area.Width;
       pages.AreaHeight = area.Height;
     }
@@ -353,6 +413,11 @@ class TOptionValues {
       throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
                       " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
                       " degrees"};
+    }
+    if (words_.Has("--number-size")) {
+      marks.NumberSize =
+          ParseTenths("--number-size", words_.Value("--number-size"), kNumberSizeRange.Lowest,
+                      kNumberSizeRange.Highest, "mm, one decimal");
     }
     const bool ring = options.Scale == TScaleSheet::Ring;
     if (words_.Has("--direction")) {
@@ -427,8 +492,22 @@ class TOptionValues {
       }
       ring.Letters = value == "yes";
     }
+    if (const std::string problem =
+            ReadableProblem(RingFit(ring), "--band", ring.Marks.NumbersEvery);
+        !problem.empty()) {
+      throw TBadInput{problem};
+    }
     if (const std::string problem = RingFitProblem(ring); !problem.empty()) {
       throw TBadInput{problem};
+    }
+    if (words_.Has("--pages")) {
+      options.PagesGiven = words_.Value("--pages");
+      // A printer's pages are known once its queue is asked (FitScaleSheet).
+      if (!options.Print) {
+        if (const std::string problem = ChooseRingPages(options); !problem.empty()) {
+          throw TBadInput{problem};
+        }
+      }
     }
   }
 
@@ -462,17 +541,30 @@ class TOptionValues {
     };
     tape.From = degrees("--from", 0);
     tape.To = degrees("--to", 360);
-    if (tape.To <= tape.From) {
-      throw TBadInput{"--to: " + std::to_string(tape.To) + " is not above --from " +
-                      std::to_string(tape.From)};
+    if (tape.To == tape.From) {
+      throw TBadInput{"--to: " + std::to_string(tape.To) +
+                      " is --from again; give a range such as 0 to 90, or 350 to 10 across 0"};
     }
-    if (!DivisionFits(tape.Marks.Division, (tape.To - tape.From) * 10)) {
+    if (!DivisionFits(tape.Marks.Division, TapeSpan(tape) * 10)) {
       throw TBadInput{"--division: " + TenthsText(tape.Marks.Division) +
                       " degrees does not divide the tape's range of " +
-                      std::to_string(tape.To - tape.From) + " degrees"};
+                      std::to_string(TapeSpan(tape)) + " degrees"};
+    }
+    if (const std::string problem =
+            ReadableProblem(TapeFit(tape), "--width", tape.Marks.NumbersEvery);
+        !problem.empty()) {
+      throw TBadInput{problem};
     }
     if (const std::string problem = TapeFitProblem(tape); !problem.empty()) {
       throw TBadInput{problem};
+    }
+    if (words_.Has("--pages")) {
+      options.PagesGiven = words_.Value("--pages");
+      if (!options.Print) {
+        if (const std::string problem = ChooseTapePages(options); !problem.empty()) {
+          throw TBadInput{problem};
+        }
+      }
     }
   }
 
@@ -497,6 +589,125 @@ TParseResult ParseExportOptions(const std::vector<std::string>& arguments) {
   }
 }
 
+std::string ChooseRingPages(TExportOptions& options) {
+  TRingSettings& ring = options.Ring;
+  ring.Chosen.clear();
+  if (options.PagesGiven.empty()) {
+    return {};
+  }
+  const std::vector<std::string> names = RingPageNames(LayOutRing(MeasureRing(ring)));
+  std::vector<bool> wanted(names.size(), false);
+  std::size_t from = 0;
+  while (from <= options.PagesGiven.size()) {
+    const std::size_t comma =
+        std::min(options.PagesGiven.find(',', from), options.PagesGiven.size());
+    const std::string word = options.PagesGiven.substr(from, comma - from);
+    const std::vector<std::string> named = NamedPages(names, word);
+    if (named.empty()) {
+      std::string all;
+      for (const std::string& name : names) {
+        all += (all.empty() ? "" : " ") + name;
+      }
+      return "--pages: " + Quoted(word) + " names no page of this ring; its pages are " + all;
+    }
+    for (const std::string& name : named) {
+      wanted[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
+                                      names.begin())] = true;
+    }
+    from = comma + 1;
+  }
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (wanted[k]) {
+      ring.Chosen.push_back(names[k]);
+    }
+  }
+  return {};
+}
+
+std::string ChooseTapePages(TExportOptions& options) {
+  TTapeSettings& tape = options.Tape;
+  tape.Chosen.clear();
+  if (options.PagesGiven.empty()) {
+    return {};
+  }
+  const TTapePieces pieces = CutTape(MeasureTape(tape));
+  const int count = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
+  std::vector<bool> wanted(static_cast<std::size_t>(count) + 1, false);
+  std::size_t from = 0;
+  while (from <= options.PagesGiven.size()) {
+    const std::size_t comma =
+        std::min(options.PagesGiven.find(',', from), options.PagesGiven.size());
+    const std::string word = options.PagesGiven.substr(from, comma - from);
+    const std::size_t dash = word.find('-');
+    const std::string first = word.substr(0, dash);
+    const std::string last = dash == std::string::npos ? first : word.substr(dash + 1);
+    const bool numbers = AllDigits(first) && AllDigits(last) && first.size() < 6 && last.size() < 6;
+    const int low = numbers ? std::stoi(first) : 0;
+    const int high = numbers ? std::stoi(last) : 0;
+    if (!numbers || low < 1 || high > count || low > high) {
+      return "--pages: " + Quoted(word) + " names no page of this tape; its pages are 1 to " +
+             std::to_string(count);
+    }
+    for (int page = low; page <= high; ++page) {
+      wanted[static_cast<std::size_t>(page)] = true;
+    }
+    from = comma + 1;
+  }
+  for (int page = 1; page <= count; ++page) {
+    if (wanted[static_cast<std::size_t>(page)]) {
+      tape.Chosen.push_back(page);
+    }
+  }
+  return {};
+}
+
+std::string PageBill(const TExportOptions& options) {
+  const std::string paper = options.Paper == TPaper::A4 ? "A4" : "Letter";
+  std::string bill;
+  if (options.Scale == TScaleSheet::Ring) {
+    const TRingLayout layout = LayOutRing(MeasureRing(options.Ring));
+    const std::vector<std::string> names = RingPageNames(layout);
+    const std::vector<std::string>& printed =
+        options.Ring.Chosen.empty() ? names : options.Ring.Chosen;
+    bill = "Azimuth ring " + TenthsText(options.Ring.Diameter) + " mm on " + paper + ": " +
+           std::to_string(printed.size()) + " of its " + std::to_string(names.size()) + " pages, " +
+           std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
+           " sheets of paper\n";
+    int row = -1;
+    std::string line;
+    for (const std::string& name : printed) {
+      const int nameRow = name == kAssemblyPage ? -1 : name[0] - 'A';
+      if (nameRow != row && !line.empty()) {
+        bill += line + "\n";
+        line.clear();
+      }
+      row = nameRow;
+      line += (line.empty() ? "" : " ") + name;
+    }
+    return bill + line + "\n";
+  }
+  const TTapeSizes sizes = MeasureTape(options.Tape);
+  const TTapePieces pieces = CutTape(sizes);
+  const int sheets = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
+  const int printed =
+      options.Tape.Chosen.empty() ? sheets : static_cast<int>(options.Tape.Chosen.size());
+  bill = "Degree tape of " + std::to_string(TapeSpan(options.Tape)) + " degrees, " +
+         TenthsText(static_cast<int>(std::lround(TapeLength(options.Tape) * 10))) + " mm on " +
+         paper + ": " + std::to_string(pieces.Count) + " pieces, " +
+         std::to_string(printed * options.Copies) + " sheets of paper\n";
+  for (int page = 0; page < sheets; ++page) {
+    const std::vector<int>& chosen = options.Tape.Chosen;
+    if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), page + 1) == chosen.end()) {
+      continue;
+    }
+    const int first = page * pieces.PerPage + 1;
+    const int last = std::min(pieces.Count, first + pieces.PerPage - 1);
+    bill += "page " + std::to_string(page + 1) + ": pieces " + std::to_string(first) + " to " +
+            std::to_string(last) + "\n";
+  }
+  return bill;
+}
+
 std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
   for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages}) {
     pages->DotsPerInchHor = options.DotsPerInchHor;
@@ -506,9 +717,15 @@ std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
   }
   switch (options.Scale) {
     case TScaleSheet::Ring:
-      return RingFitProblem(options.Ring);
+      if (const std::string problem = RingFitProblem(options.Ring); !problem.empty()) {
+        return problem;
+      }
+      return ChooseRingPages(options);
     case TScaleSheet::Tape:
-      return TapeFitProblem(options.Tape);
+      if (const std::string problem = TapeFitProblem(options.Tape); !problem.empty()) {
+        return problem;
+      }
+      return ChooseTapePages(options);
     case TScaleSheet::None:
       break;
   }

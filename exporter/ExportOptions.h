@@ -44,6 +44,8 @@ struct TExportOptions {
   TTapeSettings Tape;
   std::string Whole;       // the untiled sheet as one SVG drawing in millimetres
   std::string StrokeFont;  // a Hershey font (.jhf) for its numbers
+  std::string PagesGiven;  // --pages as given, the ring's chosen pages once its layout is known
+  bool ListPages = false;  // the bill of pages instead of any drawing
 
   // Dot (0, 0) of file pages from the paper's top-left corner, in tenths of a millimetre.
   int Margin = kDefaultMargin;
@@ -72,6 +74,13 @@ struct TPageArea;
 // Tiles the ring or the tape over the usable area of a printer's pages, in the pair the run
 // draws in (known once the queue is chosen); returns why the area is too small, else "".
 std::string FitScaleSheet(TExportOptions& options, const TPageArea& area);
+
+// The ring's pages that --pages names, in the options' ring, and the tape's by number; each
+// returns why it cannot be, else "".
+std::string ChooseRingPages(TExportOptions& options);
+std::string ChooseTapePages(TExportOptions& options);
+// The bill of pages of the ring or the tape: their names or pieces, and the sheets of paper.
+std::string PageBill(const TExportOptions& options);
 
 // The readers of the options' values, shared by the commands: a value in tenths with at most one
 // decimal ("600.0" is 6000) and a whole number, each within lowest and highest; they throw

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "BuildSettings.h"
@@ -17,6 +18,7 @@
 #include "PdfDocumentTarget.h"
 #include "PictureSession.h"
 #include "Printer.h"
+#include "ProgressLine.h"
 #include "QueuePrint.h"
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
@@ -119,17 +121,28 @@ void ExportText(const TRecordedJobs& jobs, const TExportOptions& options, std::o
   }
 }
 
+// The ring's and the tape's tiles fill the usable area exactly, and what reaches past it (a
+// graduation or a number across a tile's edge) is left off the page; the other sheets fit on
+// their own.
+TPageClip SheetClip(const TExportOptions& options, const TPageArea& area) {
+  if (options.Scale == TScaleSheet::None) {
+    return {};
+  }
+  return {area.Width, area.Height};
+}
+
 void ExportPdf(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
-               TStaged& staged) {
+               TStaged& staged, TProgressLine& progress) {
   const TDestination destination = Checked(options.Output);
-  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin);
-  jobs.Replay(document);
+  TPdfDocumentTarget document(options.Output, options.DeviceDpi, options.Paper, area.Origin,
+                              SheetClip(options, area));
+  jobs.Replay(document, nullptr, [&](int page) { progress.Page(page); });
   StageBytes(destination, document.CloseToBytes(), staged);
 }
 
 // One file a page, drawn one page at a time; a page printed again is copied from its first file.
 void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const TPageArea& area,
-                 TStaged& staged) {
+                 TStaged& staged, TProgressLine& progress) {
   std::vector<TDestination> destinations;
   for (int number = 1; number <= jobs.PageCount(); ++number) {
     destinations.push_back(Checked(PageName(options.Output, number)));
@@ -138,6 +151,7 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
   std::vector<const TStagedFile*> firstFile(static_cast<std::size_t>(jobs.DistinctPageCount()));
   for (const TRecordedJob& job : jobs.Jobs()) {
     for (const int page : job.Pages) {
+      progress.Page(static_cast<int>(files.size()) + 1);
       files.push_back(std::make_unique<TStagedFile>(destinations[files.size()]));
       TStagedFile& file = *files.back();
       const TStagedFile*& first = firstFile[static_cast<std::size_t>(page)];
@@ -150,9 +164,11 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
       if (options.Kind == TOutputKind::Png) {
         WritePngPage(
             options.DeviceDpi, options.Paper, draw,
-            [&](const void* bytes, std::size_t size) { file.Write(bytes, size); }, area.Origin);
+            [&](const void* bytes, std::size_t size) { file.Write(bytes, size); }, area.Origin,
+            SheetClip(options, area));
       } else {
-        const std::string svg = SvgPage(options.DeviceDpi, options.Paper, draw, area.Origin);
+        const std::string svg =
+            SvgPage(options.DeviceDpi, options.Paper, draw, area.Origin, SheetClip(options, area));
         file.Write(svg.data(), svg.size());
       }
       file.Close();
@@ -187,7 +203,7 @@ std::string OpenFilesProblem() {
          std::to_string(kFewestOpenFiles);
 }
 
-int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
+int Export(const TExportOptions& options, std::ostream& out, std::ostream& err, bool shown) {
   if (const std::string problem = OpenFilesProblem(); !problem.empty()) {
     err << kProgram << ": " << problem << '\n';
     return kExportFailed;
@@ -220,6 +236,9 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
     const std::string whole = options.Whole.empty() ? std::string() : WholeDrawing(options);
     TStaged staged;
     TStaleNames stale;
+    // Gone before any message of the run, which it would otherwise run into.
+    std::optional<TProgressLine> progress;
+    progress.emplace(err, shown, jobs.PageCount());
     // Without -o only the untiled drawing is written.
     switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
@@ -228,14 +247,15 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) 
         }
         break;
       case TOutputKind::Pdf:
-        ExportPdf(jobs, options, area, staged);
+        ExportPdf(jobs, options, area, staged, *progress);
         break;
       case TOutputKind::Png:
       case TOutputKind::Svg:
-        ExportPages(jobs, options, area, staged);
+        ExportPages(jobs, options, area, staged, *progress);
         stale = [&] { return PagesBeyond(options.Output, jobs.PageCount()); };
         break;
     }
+    progress.reset();
     if (!options.Whole.empty()) {
       StageWhole(options, whole, staged);
     }
@@ -286,7 +306,8 @@ void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
                    options.Copies, options.Collate);
 }
 
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              bool progress) {
   if (!arguments.empty() && arguments[0] == kResolutionCommand) {
     return RunResolutionCommand({arguments.begin() + 1, arguments.end()}, out, err);
   }
@@ -302,6 +323,9 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
       return WriteText(std::string(kProgram) + ' ' + kProgramVersion + '\n', out, err);
     case TRequest::Export:
       break;
+  }
+  if (parsed.Options.ListPages) {
+    return WriteText(PageBill(parsed.Options), out, err);  // nothing is drawn
   }
   if (!parsed.Options.Print && !parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
       parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
@@ -331,5 +355,5 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
       return kExportBadInput;
     }
   }
-  return Export(parsed.Options, out, err);
+  return Export(parsed.Options, out, err, progress);
 }

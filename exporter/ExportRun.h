@@ -20,4 +20,6 @@ inline constexpr int kExportBadInput = 2;  // nothing was started
 // fails is abandoned by the printer, and its error is raised.
 void PrintSheet(const TExportOptions& options, TPrintTarget& target);
 
-int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// progress: err is a terminal, where the page being drawn is shown on one line while it lasts.
+int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              bool progress = false);

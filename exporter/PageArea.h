@@ -17,3 +17,8 @@ struct TPageArea {
 // A file page of that grid and paper with margin tenths of a millimetre on every side, each
 // rounded to the nearest whole dot of the grid.
 TPageArea FilePageArea(int dotsPerInch, TPaper paper, int margin);
+
+// The same paper and margin in dots of a resolution pair (tenths of a dot per inch across and
+// down), for the text trace: equal to FilePageArea's where both are one whole grid.
+TPageArea TracePageArea(int dotsPerInchHorTenths, int dotsPerInchVerTenths, TPaper paper,
+                        int margin);

@@ -49,13 +49,18 @@ void TRecordedJobs::DrawPage(int index, TSurface& surface) const {
   ReplayPage(pages_.at(static_cast<std::size_t>(index)), surface);
 }
 
-void TRecordedJobs::Replay(TPrintTarget& target, int* finished) const {
+void TRecordedJobs::Replay(TPrintTarget& target, int* finished,
+                           const std::function<void(int)>& pageDone) const {
+  int number = 0;
   for (const TRecordedJob& job : jobs_) {
     std::unique_ptr<TSurface> surface = target.StartJob(job.Title);
     try {
       for (std::size_t page = 0; page < job.Pages.size(); ++page) {
         if (page > 0) {
           surface->NewPage();
+        }
+        if (pageDone) {
+          pageDone(++number);
         }
         DrawPage(job.Pages[page], *surface);
       }

@@ -3,6 +3,7 @@
 // page's drawing once however often it is printed, so that every output is drawn from the record
 // one page at a time and each distinct page is drawn only once.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ class TRecordedJobs : public TPrintTarget {
   // Draws the index-th distinct page onto a surface that is on a fresh page.
   void DrawPage(int index, TSurface& surface) const;
   // Replays every job, page by page, onto target; finished, where given, counts the jobs that
-  // ended well, also when a later one fails.
-  void Replay(TPrintTarget& target, int* finished = nullptr) const;
+  // ended well, also when a later one fails; pageDone, where given, is told each page's number
+  // (from 1) before it is drawn.
+  void Replay(TPrintTarget& target, int* finished = nullptr,
+              const std::function<void(int)>& pageDone = {}) const;
 
   // A finished job's pages, each kept once among the distinct pages.
   void AddJob(const std::string& title, const TDrawList& pages);

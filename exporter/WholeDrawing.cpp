@@ -16,7 +16,6 @@ namespace {
 // in tenths), then written in millimetres: every length true to a micrometre.
 constexpr int kMicrometreGrid = 254000;
 constexpr long double kMicrometres = 1000;
-constexpr long double kDigitWidth = 0.5L;  // of a text's cell height, as on the pages
 // A text face's capitals stand about this share of its cell height.
 constexpr long double kCapShare = 0.64L;
 constexpr long double kMarginMm = 5;

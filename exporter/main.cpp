@@ -1,5 +1,7 @@
 // korvane-export: the program's sheets, drawn by their own functions into PDF, PNG, SVG or text.
 
+#include <unistd.h>
+
 #include <clocale>
 #include <csignal>
 #include <iostream>
@@ -16,5 +18,7 @@ int main(int argc, char** argv) {
   // session, which takes the rest of the locale, starts only for a drawing.
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_MESSAGES, "");
-  return RunExport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  // Long work shows its progress only to someone watching a terminal.
+  return RunExport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                   isatty(STDERR_FILENO) == 1);
 }

@@ -1,5 +1,7 @@
 #include "PageMarks.h"
 
+#include <algorithm>
+
 namespace {
 
 // The label's layout, millimetres from its top-left corner: the vertical bar down its left
@@ -14,6 +16,14 @@ constexpr long double kNoteY = 12;
 constexpr long double kNoteHeight = 4;
 constexpr long double kHorizontalBarY = 56;
 constexpr long double kHorizontalNoteY = 58;
+// The notes below the name, each a line of its own.
+constexpr long double kNotesY = 18;
+constexpr long double kNotesStep = 4.5L;
+constexpr long double kNotesHeight = 3;
+// A neighbour's name: at most this high, and no more than this share of the overlap.
+constexpr long double kNeighbourHeight = 3.5L;
+constexpr long double kNeighbourShare = 0.6L;
+constexpr long double kNameWidth = 0.6L;  // of the height, a character
 
 }  // namespace
 
@@ -47,7 +57,7 @@ TSheetDot FreeLabelCorner(const TPageDots& dots, const TSheetBox& core,
 }
 
 void DrawLabel(TPieceCanvas& piece, const TPageDots& dots, TSheetDot corner,
-               const std::string& name, int penWidth) {
+               const std::string& name, const std::vector<std::string>& notes, int penWidth) {
   const auto at = [&](long double x, long double y) {
     return TSheetDot{corner.X + DotsX(dots, x), corner.Y + DotsY(dots, y)};
   };
@@ -71,4 +81,45 @@ void DrawLabel(TPieceCanvas& piece, const TPageDots& dots, TSheetDot corner,
              "Check: each bar " + std::to_string(kCheckBarMillimetres) + " mm");
   piece.Text(at(kTextX + 18, kHorizontalNoteY), 0, DotsY(dots, kNoteHeight),
              std::to_string(kCheckBarMillimetres) + " mm");
+  for (std::size_t k = 0; k < notes.size() && k < kLabelNotes; ++k) {
+    piece.Text(at(kTextX, kNotesY + kNotesStep * static_cast<long double>(k)), 0,
+               DotsY(dots, kNotesHeight), notes[k].substr(0, kLabelNoteLength));
+  }
+}
+
+std::vector<TNeighbourName> NeighbourNamePlaces(const TPageDots& dots, const TSheetBox& tile,
+                                                int side, const std::string& name) {
+  const bool across = side == 0 || side == 2;  // along a horizontal edge
+  const long double overlap =
+      (across ? dots.OverlapY / dots.DotsPerMmY : dots.OverlapX / dots.DotsPerMmX);
+  const long double heightMm = std::min(kNeighbourHeight, overlap * kNeighbourShare);
+  const int height = across ? DotsY(dots, heightMm) : DotsX(dots, heightMm);
+  const int along = static_cast<int>(static_cast<long double>(name.size()) * kNameWidth * height);
+  // The middle of the overlap strip, across the edge.
+  const int middle = side == 0   ? tile.Top + dots.OverlapY / 2
+                     : side == 2 ? tile.Bottom - dots.OverlapY + dots.OverlapY / 2
+                     : side == 3 ? tile.Left + dots.OverlapX / 2
+                                 : tile.Right - dots.OverlapX + dots.OverlapX / 2;
+  const int from = across ? tile.Left : tile.Top;
+  const int length = across ? tile.Right - tile.Left : tile.Bottom - tile.Top;
+  std::vector<TNeighbourName> places;
+  for (const int share : {2, 1, 3}) {  // quarters of the side
+    const int centre = from + length * share / 4;
+    TNeighbourName place;
+    place.Text = name;
+    place.Height = height;
+    if (across) {
+      place.Angle = 0;
+      place.Corner = {centre - along / 2, middle - height / 2};
+      place.Box = {place.Corner.X, place.Corner.Y, place.Corner.X + along, place.Corner.Y + height};
+    } else {
+      // Reading up the page: the cell's top faces -x, its first character at the larger y.
+      place.Angle = 900;
+      place.Corner = {middle - height / 2, centre + along / 2};
+      place.Box = {middle - height / 2, centre - along / 2, middle - height / 2 + height,
+                   centre + along / 2};
+    }
+    places.push_back(place);
+  }
+  return places;
 }

@@ -7,21 +7,17 @@
 
 namespace {
 
-// The band holds, from the reading circle inward: the graduations, the numbers, the letters.
-constexpr long double kTenShare = 0.4L;
-constexpr long double kFiveShare = 0.3L;
-constexpr long double kOtherShare = 0.2L;
-constexpr long double kNumberShare = 0.58L;  // the middle of the numbers
-constexpr long double kLetterShare = 0.82L;
-// The numbers' height: a fifth of the band, at most 8 mm, and small enough that the widest
-// number takes no more than half the arc to the next one.
-constexpr long double kNumberHeightShare = 0.2L;
-constexpr long double kLargestNumber = 8;
-constexpr long double kDigitWidth = 0.5L;  // of the cell height, for the faces in use
+// The band holds, from the reading circle inward: the graduations, the numbers, the letters,
+// each a gap clear of what lies outside it, and a gap inside the last.
 constexpr long double kTextClearance = 1;  // mm between a guide line and a text
 
 long double Millimetres(int tenths) {
   return tenths * (1.0L / 10);
+}
+
+// The arc from one number to the next at radius r, mm.
+long double ArcMm(const TRingSettings& settings, long double r) {
+  return (r * (2 * kPi)) * settings.Marks.NumbersEvery / 360;
 }
 
 }  // namespace
@@ -33,14 +29,14 @@ TRingSizes MeasureRing(const TRingSettings& settings) {
   const Real band = Millimetres(settings.Band);
   sizes.Radius = settings.Diameter * (1.0L / 20);
   sizes.InnerRadius = sizes.Radius - band;
-  sizes.TenLength = band * kTenShare;
-  sizes.FiveLength = band * kFiveShare;
-  sizes.OtherLength = band * kOtherShare;
-  sizes.NumberRadius = sizes.Radius - band * kNumberShare;
-  sizes.LetterRadius = sizes.Radius - band * kLetterShare;
-  const long double arc = sizes.NumberRadius * (2 * kPi) * settings.Marks.NumbersEvery / 360;
-  const long double fitting = arc / 2 / (3 * kDigitWidth);
-  const long double height = std::min({band * kNumberHeightShare, kLargestNumber, fitting});
+  sizes.Lengths = MeasureMarkLengths(band);
+  // The default size is the largest that the arc between numbers of that size holds.
+  const long double numberTop = sizes.Lengths.Ten + kTextGap;
+  const long double defaultInner = sizes.Radius - (numberTop + kNumberSizeRange.Start / 10.0L);
+  const long double height = NumberSizeMm(settings.Marks, ArcMm(settings, defaultInner));
+  sizes.NumberRadius = sizes.Radius - (numberTop + height / 2);
+  sizes.LetterRadius = sizes.NumberRadius - (height + kTextGap);
+  sizes.NumberSize = height;
   sizes.NumberHeight = std::max(1, DotsY(sizes.Dots, height));
   return sizes;
 }
@@ -61,15 +57,34 @@ TSheetDot RingDot(const TRingSizes& sizes, long double radius, long double radia
           Round(sizes.Dots.DotsPerMmY * (radius * -cosl(radians)))};
 }
 
+TScaleFit RingFit(const TRingSettings& settings) {
+  const TRingSizes sizes = MeasureRing(settings);
+  TScaleFit fit;
+  fit.Depth = sizes.Radius - sizes.InnerRadius;
+  fit.Number = sizes.NumberSize;
+  // The rows of text under the graduations, a gap between them; the last may meet the inner
+  // edge, which a number's cell keeps clear of its digits.
+  const int rows = settings.Letters ? 2 : 1;
+  const long double top = sizes.Lengths.Ten + kTextGap;
+  const long double below = kTextGap + (fit.Number * rows + kTextGap * (rows - 1));
+  fit.NeededDepth = sizes.Lengths.Ten + below;
+  fit.SmallestDepth = SmallestDepth(below);
+  fit.DepthNumber = ((fit.Depth - top) - kTextGap * (rows - 1)) / rows;
+  // The widest number and a gap either side within the arc from one number to the next, on
+  // the numbers' inner edge, where the arc is shortest.
+  const long double inner = sizes.NumberRadius - fit.Number / 2;
+  fit.SpacedNumber = (ArcMm(settings, inner) - 2 * kTextGap) / kWidestNumber;
+  fit.FittingEvery = FittingNumbersEvery(settings.Marks, fit.Number, (inner * (2 * kPi)) / 360);
+  return fit;
+}
+
 std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
   std::vector<TScaleMark> marks;
   for (int value = 0; value < 3600; value += settings.Marks.Division) {
     TScaleMark mark;
     mark.Value = value;
     mark.Rank = MarkRank(value);
-    const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength
-                               : mark.Rank == TMarkRank::Five ? sizes.FiveLength
-                                                              : sizes.OtherLength;
+    const long double length = sizes.Lengths.Of(mark.Rank);
     const long double radians = PaperRadians(PaperAngle(settings, value));
     mark.Reading = RingDot(sizes, sizes.Radius, radians);
     mark.Inner = RingDot(sizes, sizes.Radius - length, radians);
@@ -80,7 +95,6 @@ std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSize
 
 std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSizes& sizes) {
   // Broken where a number or a letter stands, so that it stays clear to read.
-  const long double band = sizes.Radius - sizes.InnerRadius;
   const long double clear = sizes.NumberHeight / sizes.Dots.DotsPerMmY / 2 + kTextClearance;
   std::vector<TRingGuide> guides;
   for (int value = 0; value < 3600; value += 900) {
@@ -92,10 +106,13 @@ std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSiz
       guides.push_back({outer, inner});
       continue;
     }
-    const long double from = sizes.Radius - band * (numbered ? kNumberShare : kLetterShare);
-    const long double to = sizes.Radius - band * (settings.Letters ? kLetterShare : kNumberShare);
+    const long double from = numbered ? sizes.NumberRadius : sizes.LetterRadius;
+    const long double to = settings.Letters ? sizes.LetterRadius : sizes.NumberRadius;
     guides.push_back({outer, RingDot(sizes, from + clear, radians)});
-    guides.push_back({RingDot(sizes, to - clear, radians), inner});
+    // On a band just deep enough for its texts, nothing is left of the inner piece.
+    if (to - clear > sizes.InnerRadius) {
+      guides.push_back({RingDot(sizes, to - clear, radians), inner});
+    }
   }
   return guides;
 }

@@ -15,16 +15,17 @@
 struct TRingSizes {
   TPageDots Dots;
   TLineWeights Weights;
-  Real Radius;       // the reading circle
-  Real InnerRadius;  // the band's inner edge
-  Real TenLength;    // the graduations' lengths, inward from the reading circle
-  Real FiveLength;
-  Real OtherLength;
-  Real NumberRadius;  // the middle of the numbers
+  Real Radius;           // the reading circle
+  Real InnerRadius;      // the band's inner edge
+  TMarkLengths Lengths;  // the graduations', inward from the reading circle
+  Real NumberRadius;     // the middle of the numbers
   Real LetterRadius;
+  Real NumberSize;       // the numbers' height, mm
   int NumberHeight = 0;  // the numbers' cell height, dots
 };
 TRingSizes MeasureRing(const TRingSettings& settings);
+// Whether the band holds the graduations and texts, and the numbers fit their arcs.
+TScaleFit RingFit(const TRingSettings& settings);
 
 // Where the mark of a scale value lies, tenths of a degree clockwise from the top of the page.
 int PaperAngle(const TRingSettings& settings, int valueTenths);

@@ -3,6 +3,9 @@
 // the exporter prints: plain values, lengths in tenths of a millimetre, angles in tenths of a
 // degree.
 
+#include <string>
+#include <vector>
+
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 
@@ -32,6 +35,9 @@ struct TScaleMarks {
   TLineChoice Lines = TLineChoice::Graded;
   // Numbers grow clockwise on the ring, down the tape; false the other way.
   bool Forward = true;
+  // The numbers' height, tenths of a millimetre, whatever the band; 0 for the default, 4 mm,
+  // or less on a circle too small for numbers of 4 mm so close together, but never below 2 mm.
+  int NumberSize = 0;
 };
 
 struct TRingSettings {
@@ -42,18 +48,25 @@ struct TRingSettings {
   int Zero = 0;               // where 0 lies, clockwise from the top of the page
   bool Numbering180 = false;  // 0 to 180 both ways instead of 0 to 359
   bool Letters = false;       // N, E, S, W beside 0, 90, 180 and 270
+  // The pages to print by name ("B3", kAssemblyPage), in the order of the whole sheet; none
+  // for every page.
+  std::vector<std::string> Chosen;
 };
 
 struct TTapeSettings {
   TTilePages Pages;
   TScaleMarks Marks;
-  // The tape's length from its first mark to its last: the circumference, or pi times the
-  // diameter where Circumference is 0.
+  // The circle the tape wraps, by its circumference, or by its diameter where Circumference is
+  // 0; each degree of the tape is a 360th of that circle, whatever its range.
   int Circumference = 0;
   int Diameter = 4572;
   int Width = 200;
-  int From = 0;  // whole degrees
+  // Whole degrees, from the first mark up to the last; a To not above From goes on round past
+  // 360 (350 to 10 is the 20 degrees across 0).
+  int From = 0;
   int To = 360;
+  // The pages to print by number, from 1, in order; none for every page.
+  std::vector<int> Chosen;
 };
 
 // The options' ranges, in the tenths the settings hold.
@@ -63,5 +76,7 @@ inline constexpr TTenthsRange kRingZeroRange{0, 3599, 0};
 inline constexpr TTenthsRange kTapeLengthRange{1000, 100000, 0};
 inline constexpr TTenthsRange kTapeWidthRange{50, 2500, 200};
 inline constexpr TTenthsRange kOverlapRange{50, 1000, 100};
+// Below 2 mm a number is no longer read at a glance from arm's length.
+inline constexpr TTenthsRange kNumberSizeRange{20, 200, 40};
 // Whole degrees.
 inline constexpr TTenthsRange kTapeDegreeRange{-360, 720, 0};

@@ -6,63 +6,83 @@
 
 namespace {
 
-constexpr long double kTenShare = 0.4L;
-constexpr long double kFiveShare = 0.3L;
-constexpr long double kOtherShare = 0.2L;
-constexpr long double kNumberShare = 0.65L;
-constexpr long double kNumberHeightShare = 0.25L;
-constexpr long double kLargestNumber = 8;
-constexpr long double kDigitWidth = 0.5L;
 // Beside the tape: the join marks on its left, the piece's name on its right.
 constexpr long double kLeftSide = 8;    // mm
 constexpr long double kRightSide = 14;  // mm
 
 }  // namespace
 
-long double TapeLength(const TTapeSettings& settings) {
+long double TapeCircumference(const TTapeSettings& settings) {
   if (settings.Circumference > 0) {
     return settings.Circumference * (1.0L / 10);
   }
   return kPi * (settings.Diameter * (1.0L / 10));
 }
 
+int TapeSpan(const TTapeSettings& settings) {
+  // Past 360 the range goes on round the circle: 350 to 10 is the 20 degrees across 0.
+  return settings.To > settings.From ? settings.To - settings.From
+                                     : settings.To + 360 - settings.From;
+}
+
+long double TapeLength(const TTapeSettings& settings) {
+  return (TapeCircumference(settings) * TapeSpan(settings)) * (1.0L / 360);
+}
+
 TTapeSizes MeasureTape(const TTapeSettings& settings) {
   TTapeSizes sizes;
   sizes.Dots = MeasurePageDots(settings.Pages);
   sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  sizes.Circumference = TapeCircumference(settings);
   sizes.Length = TapeLength(settings);
   sizes.Width = settings.Width * (1.0L / 10);
-  sizes.TenLength = sizes.Width * kTenShare;
-  sizes.FiveLength = sizes.Width * kFiveShare;
-  sizes.OtherLength = sizes.Width * kOtherShare;
-  sizes.NumberX = sizes.Width * kNumberShare;
-  const int span = settings.To - settings.From;
-  const long double spacing = sizes.Length * settings.Marks.NumbersEvery / span;
-  const long double fitting = spacing / 2 / (3 * kDigitWidth);
-  sizes.NumberHeight = std::max(
-      1, DotsX(sizes.Dots, std::min({sizes.Width * kNumberHeightShare, kLargestNumber, fitting})));
+  sizes.Lengths = MeasureMarkLengths(sizes.Width);
+  // The numbers below the graduations, a gap from the longest.
+  const long double height =
+      NumberSizeMm(settings.Marks, sizes.Circumference * settings.Marks.NumbersEvery / 360);
+  sizes.NumberX = (sizes.Lengths.Ten + kTextGap) + height / 2;
+  sizes.NumberHeight = std::max(1, DotsX(sizes.Dots, height));
   sizes.LengthDots = DotsY(sizes.Dots, sizes.Length);
   sizes.WidthDots = DotsX(sizes.Dots, sizes.Width);
   return sizes;
 }
 
+TScaleFit TapeFit(const TTapeSettings& settings) {
+  const TTapeSizes sizes = MeasureTape(settings);
+  TScaleFit fit;
+  fit.Depth = sizes.Width;
+  const long double spacing = sizes.Circumference * settings.Marks.NumbersEvery / 360;
+  fit.Number = NumberSizeMm(settings.Marks, spacing);
+  const long double top = sizes.Lengths.Ten + kTextGap;
+  fit.NeededDepth = top + fit.Number;
+  fit.SmallestDepth = SmallestDepth(kTextGap + fit.Number);
+  fit.DepthNumber = fit.Depth - top;
+  // The widest number and a gap either side from one number to the next along the tape.
+  fit.SpacedNumber = (spacing - 2 * kTextGap) / kWidestNumber;
+  fit.FittingEvery =
+      FittingNumbersEvery(settings.Marks, fit.Number, sizes.Circumference * (1.0L / 360));
+  return fit;
+}
+
+int TapeLastValue(const TTapeSettings& settings) {
+  return (settings.From + TapeSpan(settings)) * 10;
+}
+
 int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths) {
-  const int span = (settings.To - settings.From) * 10;
-  const int k =
-      settings.Marks.Forward ? valueTenths - settings.From * 10 : settings.To * 10 - valueTenths;
-  return DotsY(sizes.Dots, (k * sizes.Length) / span);
+  // A degree of the tape is a degree of its circle: a 360th of the circumference.
+  const int k = settings.Marks.Forward ? valueTenths - settings.From * 10
+                                       : TapeLastValue(settings) - valueTenths;
+  return DotsY(sizes.Dots, (k * sizes.Circumference) / 3600);
 }
 
 std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
   std::vector<TScaleMark> marks;
-  for (int value = settings.From * 10; value <= settings.To * 10;
+  for (int value = settings.From * 10; value <= TapeLastValue(settings);
        value += settings.Marks.Division) {
     TScaleMark mark;
     mark.Value = value;
     mark.Rank = MarkRank(value);
-    const long double length = mark.Rank == TMarkRank::Ten    ? sizes.TenLength
-                               : mark.Rank == TMarkRank::Five ? sizes.FiveLength
-                                                              : sizes.OtherLength;
+    const long double length = sizes.Lengths.Of(mark.Rank);
     const int y = TapeMarkY(settings, sizes, value);
     mark.Reading = {0, y};
     mark.Inner = {DotsX(sizes.Dots, length), y};
@@ -79,7 +99,7 @@ std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSiz
   if (first < settings.From * 10) {
     first += every;
   }
-  for (int value = first; value <= settings.To * 10; value += every) {
+  for (int value = first; value <= TapeLastValue(settings); value += every) {
     TTapeText text;
     text.Text = MarkNumber(value);
     const int y = TapeMarkY(settings, sizes, value);

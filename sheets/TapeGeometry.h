@@ -16,18 +16,26 @@
 struct TTapeSizes {
   TPageDots Dots;
   TLineWeights Weights;
-  Real Length;  // from the first mark to the last
+  Real Circumference;  // of the circle the tape wraps: 360 of its degrees
+  Real Length;         // from the first mark to the last
   Real Width;
-  Real TenLength;
-  Real FiveLength;
-  Real OtherLength;
+  TMarkLengths Lengths;
   Real NumberX;          // the middle of the numbers, across the tape
   int NumberHeight = 0;  // dots
   int LengthDots = 0;    // the last mark's y
   int WidthDots = 0;
 };
 TTapeSizes MeasureTape(const TTapeSettings& settings);
-// The tape's length, mm: the circumference given, or pi times the diameter.
+// Whether the tape's width holds the graduations and numbers, and the numbers their spacing.
+TScaleFit TapeFit(const TTapeSettings& settings);
+// The circle's circumference, mm: as given, or pi times the diameter.
+long double TapeCircumference(const TTapeSettings& settings);
+// The degrees from the first mark to the last: up from --from to --to, round past 360 where
+// --to is not above --from.
+int TapeSpan(const TTapeSettings& settings);
+// The value of the last mark, tenths of a degree; above 3600 on a range across 0.
+int TapeLastValue(const TTapeSettings& settings);
+// The tape's length, mm: its span's share of the circumference.
 long double TapeLength(const TTapeSettings& settings);
 
 // The y of a scale value's mark (tenths of a degree).

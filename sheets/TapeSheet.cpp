@@ -1,15 +1,34 @@
 #include "TapeSheet.h"
 
 #include <algorithm>
+#include <string>
 
 #include "PieceCanvas.h"
 #include "TapeGeometry.h"
+#include "TenthsToText.h"
 
 namespace {
 
 constexpr long double kJoinMark = 6;    // mm, left of the reading edge
 constexpr long double kNameGap = 2;     // mm right of the tape
 constexpr long double kNameHeight = 4;  // mm
+constexpr long double kNoteHeight = 3;  // mm
+
+std::string Tenths(int tenths) {
+  std::string text = TenthsToText(tenths);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+// The tape's settings in one line, beside each piece between its names.
+std::string TapeNote(const TTapeSettings& settings) {
+  const std::string circle = settings.Circumference > 0
+                                 ? "circumference " + Tenths(settings.Circumference) + " mm"
+                                 : "diameter " + Tenths(settings.Diameter) + " mm";
+  return "Degree tape, circle of " + circle + ", " + std::to_string(settings.From) + " to " +
+         std::to_string(settings.To) + (settings.Marks.Forward ? " down" : " up") + ", " +
+         Tenths(settings.Pages.DotsPerInchHor) + " x " + Tenths(settings.Pages.DotsPerInchVer) +
+         " dpi. Print at 100 %.";
+}
 
 void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes& sizes,
                const TTapePieces& pieces, int k) {
@@ -57,6 +76,15 @@ void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes&
   const int gap = dots.OverlapY + DotsY(dots, kNameGap);
   piece.Text({x, box.Top + gap}, 2700, height, name);
   piece.Text({x, std::max(box.Top + gap, box.Bottom - gap - along)}, 2700, height, name);
+  // Between the names, where the piece is long enough for the line clear of both.
+  const std::string note = TapeNote(settings);
+  const int noteHeight = DotsX(dots, kNoteHeight);
+  const int noteAlong = static_cast<int>(note.size()) * noteHeight * 11 / 20;
+  if (box.Bottom - box.Top >= noteAlong + 2 * (gap + along) + 2 * gap) {
+    piece.Text({sizes.WidthDots + DotsX(dots, kNameGap) + noteHeight,
+                (box.Top + box.Bottom - noteAlong) / 2},
+               2700, noteHeight, note);
+  }
 }
 
 }  // namespace
@@ -67,10 +95,20 @@ void PrintTapeSheet(TPrinter& printer, const TTapeSettings& settings) {
   const TTapeSizes sizes = MeasureTape(settings);
   const TTapePieces pieces = CutTape(sizes);
   TCanvas& canvas = *printer.Canvas();
+  const auto chosen = [&](int page) {
+    return settings.Chosen.empty() ||
+           std::find(settings.Chosen.begin(), settings.Chosen.end(), page) != settings.Chosen.end();
+  };
+  // Each page drawn as in the whole tape, so that a page chosen again matches it dot for dot.
+  bool first = true;
   for (int k = 0; k < pieces.Count; ++k) {
-    if (k > 0 && k % pieces.PerPage == 0) {
+    if (!chosen(k / pieces.PerPage + 1)) {
+      continue;
+    }
+    if (!first && k % pieces.PerPage == 0) {
       printer.NewPage();
     }
+    first = false;
     DrawPiece(canvas, settings, sizes, pieces, k);
   }
   printer.EndDoc();

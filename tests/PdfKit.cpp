@@ -147,3 +147,21 @@ std::string PdfText(const std::string& pdf) {
   const TCommandOutput run = RunCommand("pdftotext " + ShellQuoted(pdf) + " - 2>/dev/null");
   return run.Status == 0 ? run.Out : "";
 }
+
+std::string PdfCatalogue(const std::string& pdf) {
+  const TCommandOutput check = RunCommand("qpdf --check " + ShellQuoted(pdf) + " >/dev/null 2>&1");
+  if (check.Status != 0) {
+    return {};
+  }
+  const TCommandOutput run =
+      RunCommand("qpdf --show-object=trailer " + ShellQuoted(pdf) + " 2>/dev/null");
+  const std::size_t root = run.Out.find("/Root ");
+  if (run.Status != 0 || root == std::string::npos) {
+    return {};
+  }
+  const std::string reference = run.Out.substr(root + 6, run.Out.find(" R", root) - root - 6);
+  const TCommandOutput catalogue =
+      RunCommand("qpdf --show-object=" + ShellQuoted(reference.substr(0, reference.find(' '))) +
+                 " " + ShellQuoted(pdf) + " 2>/dev/null");
+  return catalogue.Status == 0 ? catalogue.Out : "";
+}

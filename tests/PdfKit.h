@@ -1,6 +1,7 @@
 #pragma once
 // What the tests use to look into PDF files with poppler's tools: a page turned into dots
-// (pdftoppm), the number of pages (pdfinfo), the text (pdftotext); and quoting for sh -c.
+// (pdftoppm), the number of pages (pdfinfo), the text (pdftotext); the document's catalogue as
+// qpdf reads it; and quoting for sh -c.
 
 #include <cstddef>
 #include <string>
@@ -43,3 +44,7 @@ struct TPdfPageSize {
 TPdfPageSize PdfPageSize(const std::string& pdf, int page);
 // The text pdftotext finds in a PDF file; empty if it cannot read it.
 std::string PdfText(const std::string& pdf);
+
+// The document's catalogue as qpdf shows it ("<< /Pages 3 0 R /Type /Catalog >>"), once qpdf
+// --check finds the file sound (its cross-reference included); empty otherwise.
+std::string PdfCatalogue(const std::string& pdf);

@@ -315,10 +315,26 @@ TEST(ExportOptions, ReadsTheRingAndTheTape) {
 
 TEST(ExportOptions, HelpNamesTheRingAndTheTapeWithTheirOptions) {
   const std::string help = ExportHelpText();
-  for (const char* word :
-       {"ring", "tape", "--diameter", "--band", "--zero", "--direction", "--numbering", "--letters",
-        "--circumference", "--from", "--to", "--division", "--numbers-every", "--overlap",
-        "--whole", "--stroke-font", "hershey-fonts-data"}) {
+  for (const char* word : {"ring",
+                           "tape",
+                           "--diameter",
+                           "--band",
+                           "--zero",
+                           "--direction",
+                           "--numbering",
+                           "--letters",
+                           "--circumference",
+                           "--from",
+                           "--to",
+                           "--division",
+                           "--numbers-every",
+                           "--overlap",
+                           "--whole",
+                           "--stroke-font",
+                           "hershey-fonts-data",
+                           "--number-size",
+                           "--pages",
+                           "--list-pages"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

@@ -184,6 +184,18 @@ TEST_F(PdfPrinting, DotZeroIsThePageCornerAndWhatFallsOffThePageIsDropped) {
   }
 }
 
+TEST_F(PdfPrinting, TheFileAsksViewersForActualSize) {
+  session_.AnswerDialog(2, true);
+  frmCalibrate->btnTestPrint->Click();
+  ASSERT_TRUE(session_.Errors().empty()) << session_.Errors().front();
+  for (const char* name : {"sheet.pdf", "sheet-2.pdf"}) {
+    const std::string catalogue = PdfCatalogue(folder_ / name);
+    EXPECT_NE(catalogue.find("/ViewerPreferences << /PrintScaling /None >>"), std::string::npos)
+        << name << ": " << catalogue;
+    EXPECT_EQ(PdfPageCount(folder_ / name), 1) << name;
+  }
+}
+
 TEST_F(PdfPrinting, CopiesOfOneCommandGoToNumberedFiles) {
   session_.AnswerDialog(3, true);
   frmCalibrate->btnTestPrint->Click();

@@ -31,9 +31,19 @@ const TapeCase kTapes[] = {
      3615},
     {"a 1000 mm circumference, half degrees, up, 1200 by 1199.3", 10000, 0, 0, 360, 5, false, 12000,
      11993},
-    {"-10 to 370 over 3 m, 2 degrees, 600 by 300", 30000, 0, -10, 370, 20, true, 6000, 3000},
+    {"-10 to 370 of a 2842.1 mm circle, 3 m of tape, 2 degrees, 600 by 300", 28421, 0, -10, 370, 20,
+     true, 6000, 3000},
     {"a quarter on a short tape, 5 degrees, 3200 by 3200", 1000, 0, 0, 90, 50, true, 32000, 32000},
+    {"0 to 90 of a 457.2 mm circle, 1 degree, 1200 by 1200", 0, 4572, 0, 90, 10, true, 12000,
+     12000},
+    {"350 to 10 across 0 of a 1 m circle, half degrees, up, 600 by 600", 0, 10000, 350, 10, 5,
+     false, 6000, 6000},
 };
+
+// Degrees from the first mark to the last, round past 360 where the range runs across 0.
+int SpanOf(const TapeCase& c) {
+  return c.to > c.from ? c.to - c.from : c.to + 360 - c.from;
+}
 
 TTapeSettings Settings(const TapeCase& c) {
   TTapeSettings settings;
@@ -48,22 +58,26 @@ TTapeSettings Settings(const TapeCase& c) {
   return settings;
 }
 
-long double LengthOf(const TapeCase& c) {
+// The circle's circumference, mm.
+long double CircleOf(const TapeCase& c) {
   return c.circumference > 0 ? c.circumference / 10.0L : 3.141592653589793238L * c.diameter / 10.0L;
 }
 
-TEST(TapeGeometry, GraduationsLieAtTheirShareOfTheLength) {
+// A degree of the tape is a degree of its circle, whatever the range: mark k tenths of a
+// degree from the start lies k * C / 3600 down the tape.
+TEST(TapeGeometry, GraduationsLieAtTrueDegreesOfTheCircle) {
   for (const TapeCase& c : kTapes) {
     SCOPED_TRACE(c.name);
     const TTapeSettings settings = Settings(c);
     const TTapeSizes sizes = MeasureTape(settings);
     const long double ky = c.vertical / 10.0L / 25.4L;
-    const long double span = (c.to - c.from) * 10.0L;
+    const long double span = SpanOf(c) * 10.0L;
     const std::vector<TScaleMark> marks = TapeMarks(settings, sizes);
     ASSERT_EQ(marks.size(), static_cast<std::size_t>(span / c.division + 1));
+    const long double last = c.from * 10.0L + span;
     for (const TScaleMark& mark : marks) {
-      const long double k = c.down ? mark.Value - c.from * 10 : c.to * 10 - mark.Value;
-      const long double exact = ky * (k * LengthOf(c) / span);
+      const long double k = c.down ? mark.Value - c.from * 10 : last - mark.Value;
+      const long double exact = ky * (k * CircleOf(c) / 3600);
       ASSERT_LE(std::fabs(mark.Reading.Y - exact), 0.5L) << "value " << mark.Value;
       ASSERT_EQ(mark.Reading.X, 0);
       ASSERT_EQ(mark.Inner.Y, mark.Reading.Y);
@@ -71,8 +85,33 @@ TEST(TapeGeometry, GraduationsLieAtTheirShareOfTheLength) {
     }
     // The first mark at the sheet's origin, the last one the tape's length away.
     EXPECT_EQ((c.down ? marks.front() : marks.back()).Reading.Y, 0);
-    EXPECT_LE(std::fabs((c.down ? marks.back() : marks.front()).Reading.Y - ky * LengthOf(c)),
+    EXPECT_LE(std::fabs((c.down ? marks.back() : marks.front()).Reading.Y -
+                        ky * (CircleOf(c) * SpanOf(c) / 360)),
               0.5L);
+  }
+}
+
+TEST(TapeGeometry, ARangeAcrossZeroIsNumberedRoundTheCircle) {
+  for (const bool down : {true, false}) {
+    SCOPED_TRACE(down ? "down" : "up");
+    TTapeSettings settings;
+    settings.Diameter = 4572;
+    settings.From = 350;
+    settings.To = 10;
+    settings.Marks.Forward = down;
+    settings.Marks.NumbersEvery = 5;
+    settings.Pages.DotsPerInchHor = 6000;
+    settings.Pages.DotsPerInchVer = 6000;
+    const TTapeSizes sizes = MeasureTape(settings);
+    std::vector<std::string> numbers;
+    for (const TTapeText& text : TapeNumbers(settings, sizes)) {
+      numbers.push_back(text.Text);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"350", "355", "0", "5", "10"}));
+    // 0 in the middle, ten degrees of a 457.2 mm circle from either end.
+    const long double tenDegrees = 3.141592653589793238L * 457.2L / 36 * (600 / 25.4L);
+    EXPECT_LE(std::fabs(TapeMarkY(settings, sizes, 3600) - tenDegrees), 0.5L);
+    EXPECT_LE(std::fabs(sizes.LengthDots - 2 * tenDegrees), 0.5L);
   }
 }
 

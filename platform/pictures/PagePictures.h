@@ -20,10 +20,12 @@ int PaperHeightDots(int dotsPerInch, TPaper paper);
 
 // A 1-bit PNG: ink where the drawing is darker than mid grey, the grid's resolution recorded.
 // Raises EPrinterError if the page cannot be drawn; the sink's errors pass through.
+// Where clip is given, every dot outside it is paper.
 void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write,
-                  TPageOrigin origin = {});
+                  TPageOrigin origin = {}, TPageClip clip = {});
 
 // An SVG document whose width and height are the paper's (mm for A4, inches for Letter) and
-// whose view box is the page in dots of the grid. Raises EPrinterError if it cannot be drawn.
+// whose view box is the page in dots of the grid; where clip is given, paper is laid over all
+// outside it. Raises EPrinterError if it cannot be drawn.
 std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw,
-                    TPageOrigin origin = {});
+                    TPageOrigin origin = {}, TPageClip clip = {});

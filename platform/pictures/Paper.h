@@ -9,3 +9,12 @@ struct TPageOrigin {
   int Left = 0;
   int Top = 0;
 };
+
+// The part of a page that may carry ink: Width by Height dots right of and below dot (0, 0).
+// A sheet tiled over pages fills exactly that much, and what its tiles reach past it is left
+// white; none (0) keeps the whole paper.
+struct TPageClip {
+  int Width = 0;
+  int Height = 0;
+  bool Any() const { return Width > 0 && Height > 0; }
+};

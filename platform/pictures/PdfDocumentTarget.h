@@ -10,12 +10,14 @@
 #include "Paper.h"
 #include "PrintTarget.h"
 
-// Dot (0, 0) lies origin dots in from the page's corner and one dot is 1/dotsPerInch inch. The file
+// Dot (0, 0) lies origin dots in from the page's corner and one dot is 1/dotsPerInch inch; where
+// clip is given, nothing is drawn outside it. The file
 // appears at path only on Close(); until then, and for ever if a job was abandoned, nothing is left
 // behind.
 class TPdfDocumentTarget : public TPrintTarget {
  public:
-  TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper, TPageOrigin origin = {});
+  TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper, TPageOrigin origin = {},
+                     TPageClip clip = {});
   ~TPdfDocumentTarget() override;
   TPdfDocumentTarget(const TPdfDocumentTarget&) = delete;
   TPdfDocumentTarget& operator=(const TPdfDocumentTarget&) = delete;

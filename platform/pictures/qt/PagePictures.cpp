@@ -1,9 +1,12 @@
 #include "PagePictures.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "PageBands.h"
 #include "PngPageEncoder.h"
@@ -40,6 +43,42 @@ int Dots(double millimetres, int dotsPerInch) {
   return static_cast<int>(std::lround(millimetres * dotsPerInch / kMillimetresPerInch));
 }
 
+// Sets to paper the bits of dots from..to-1 of a row, most significant bit first.
+void PaperOver(unsigned char* bits, int from, int to) {
+  for (; from < to && from % 8 != 0; ++from) {
+    bits[from / 8] = static_cast<unsigned char>(bits[from / 8] | (0x80U >> (from % 8)));
+  }
+  for (; from + 8 <= to; from += 8) {
+    bits[from / 8] = 0xFF;
+  }
+  for (; from < to; ++from) {
+    bits[from / 8] = static_cast<unsigned char>(bits[from / 8] | (0x80U >> (from % 8)));
+  }
+}
+
+// Sets to paper every dot of a row outside dots from..to-1.
+void PaperOutside(unsigned char* bits, int width, int from, int to) {
+  from = std::clamp(from, 0, width);
+  to = std::clamp(to, from, width);
+  PaperOver(bits, 0, from);
+  PaperOver(bits, to, width);
+}
+
+// The paper outside the clip, as four boxes of the page's dots: x, y, width, height.
+std::vector<std::array<int, 4>> OutsideBoxes(int width, int height, TPageOrigin origin,
+                                             TPageClip clip) {
+  const int left = std::clamp(origin.Left, 0, width);
+  const int top = std::clamp(origin.Top, 0, height);
+  const int right = std::clamp(origin.Left + clip.Width, left, width);
+  const int bottom = std::clamp(origin.Top + clip.Height, top, height);
+  std::vector<std::array<int, 4>> boxes = {{0, 0, width, top},
+                                           {0, bottom, width, height - bottom},
+                                           {0, top, left, bottom - top},
+                                           {right, top, width - right, bottom - top}};
+  std::erase_if(boxes, [](const std::array<int, 4>& box) { return box[2] <= 0 || box[3] <= 0; });
+  return boxes;
+}
+
 }  // namespace
 
 int PaperWidthDots(int dotsPerInch, TPaper paper) {
@@ -51,14 +90,19 @@ int PaperHeightDots(int dotsPerInch, TPaper paper) {
 }
 
 void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write,
-                  TPageOrigin origin) {
+                  TPageOrigin origin, TPageClip clip) {
   const int width = PaperWidthDots(dotsPerInch, paper);
   const int height = PaperHeightDots(dotsPerInch, paper);
   TPageBands bands(width, height, dotsPerInch, draw, origin);
   try {
     TPngPageEncoder encoder(width, height, dotsPerInch, write);
     for (int y = 0; y < height; ++y) {
-      bands.RowInto(y, encoder.NextRow());
+      unsigned char* row = encoder.NextRow();
+      bands.RowInto(y, row);
+      if (clip.Any()) {
+        const bool inside = y >= origin.Top && y < origin.Top + clip.Height;
+        PaperOutside(row, width, origin.Left, inside ? origin.Left + clip.Width : origin.Left);
+      }
     }
     encoder.Finish();
   } catch (const std::bad_alloc&) {
@@ -66,10 +110,22 @@ void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const
   }
 }
 
-std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, TPageOrigin origin) {
+std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, TPageOrigin origin,
+                    TPageClip clip) {
   TSvgDrawing drawing(dotsPerInch);
   draw(drawing);
   const bool a4 = paper == TPaper::A4;
+  // The drawing's profile has no clipping paths: paper is laid over what lies outside the clip.
+  std::string paperOver;
+  if (clip.Any()) {
+    for (const std::array<int, 4>& box :
+         OutsideBoxes(PaperWidthDots(dotsPerInch, paper) + 1,
+                      PaperHeightDots(dotsPerInch, paper) + 1, origin, clip)) {
+      paperOver += "<rect x=\"" + std::to_string(box[0]) + "\" y=\"" + std::to_string(box[1]) +
+                   "\" width=\"" + std::to_string(box[2]) + "\" height=\"" +
+                   std::to_string(box[3]) + "\" fill=\"#fff\"/>\n";
+    }
+  }
   // A margin moves the whole drawing by whole dots; without one the page is as it always was.
   const bool moved = origin.Left != 0 || origin.Top != 0;
   const std::string group = moved ? "<g transform=\"translate(" + std::to_string(origin.Left) +
@@ -83,5 +139,5 @@ std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, TPa
          ExactDots(PaperHeightMillimetres(paper), dotsPerInch) +
          "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\">\n"
          "<title>Korvane</title>\n" +
-         group + drawing.Elements() + (moved ? "</g>\n" : "") + "</svg>\n";
+         group + drawing.Elements() + (moved ? "</g>\n" : "") + paperOver + "</svg>\n";
 }

@@ -6,11 +6,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRect>
 #include <QSaveFile>
 #include <utility>
 
 #include "ForwardingSurface.h"
 #include "PainterSurface.h"
+#include "PdfActualSize.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ void MakeA4PagesExact(QByteArray& document) {
 // draws through this one. The document is built in memory and written out on Close.
 class PdfPages final : public TPainterSurface {
  public:
-  PdfPages(int dotsPerInch, TPaper paper, TPageOrigin origin)
-      : paper_(paper), origin_(origin), buffer_(&bytes_), writer_(&buffer_) {
+  PdfPages(int dotsPerInch, TPaper paper, TPageOrigin origin, TPageClip clip)
+      : paper_(paper), origin_(origin), clip_(clip), buffer_(&bytes_), writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     writer_.setCreator(QStringLiteral("Korvane"));
     writer_.setResolution(dotsPerInch);
@@ -59,6 +61,10 @@ class PdfPages final : public TPainterSurface {
                             " of the PDF file.");
       }
     }
+    if (clip_.Any()) {
+      // In the drawing's dots, from its dot (0, 0); set again on every page.
+      Painter().setClipRect(QRect(0, 0, clip_.Width, clip_.Height));
+    }
     ++pages_;
   }
 
@@ -71,6 +77,7 @@ class PdfPages final : public TPainterSurface {
     if (paper_ == TPaper::A4) {
       MakeA4PagesExact(bytes_);
     }
+    bytes_.append(QByteArray::fromStdString(ActualSizeUpdate(bytes_.toStdString())));
     return std::exchange(bytes_, QByteArray());
   }
 
@@ -82,6 +89,7 @@ class PdfPages final : public TPainterSurface {
  private:
   TPaper paper_;
   TPageOrigin origin_;
+  TPageClip clip_;
   QByteArray bytes_;
   QBuffer buffer_;
   QPdfWriter writer_;
@@ -91,8 +99,8 @@ class PdfPages final : public TPainterSurface {
 }  // namespace
 
 struct TPdfDocumentTarget::Impl {
-  Impl(std::string file, int dotsPerInch, TPaper paper, TPageOrigin origin)
-      : path(std::move(file)), pages(dotsPerInch, paper, origin) {}
+  Impl(std::string file, int dotsPerInch, TPaper paper, TPageOrigin origin, TPageClip clip)
+      : path(std::move(file)), pages(dotsPerInch, paper, origin, clip) {}
   std::string path;
   PdfPages pages;
   bool jobOpen = false;
@@ -122,8 +130,8 @@ class PdfJob final : public TForwardingSurface {
 }  // namespace
 
 TPdfDocumentTarget::TPdfDocumentTarget(std::string path, int dotsPerInch, TPaper paper,
-                                       TPageOrigin origin)
-    : impl_(std::make_unique<Impl>(std::move(path), dotsPerInch, paper, origin)) {}
+                                       TPageOrigin origin, TPageClip clip)
+    : impl_(std::make_unique<Impl>(std::move(path), dotsPerInch, paper, origin, clip)) {}
 
 TPdfDocumentTarget::~TPdfDocumentTarget() = default;
 

@@ -1,9 +1,12 @@
 #include "PdfFileTarget.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "PdfActualSize.h"
 #include "PdfJobSurface.h"
 #include "StagedFiles.h"
 
@@ -26,12 +29,17 @@ class FileSink : public TPdfSink {
       throw EPrinterError("Cannot write the PDF file " + QuotedFileName(name_) + ": " +
                           file_.errorString().toStdString() + ".");
     }
+    buffer_.open(QIODevice::WriteOnly);
   }
 
-  QIODevice& Device() override { return file_; }
+  // The document is gathered in memory: its catalogue is updated once it is complete.
+  QIODevice& Device() override { return buffer_; }
 
   void Deliver() override {
-    if (!file_.flush() || file_.error() != QFileDevice::NoError) {
+    buffer_.close();
+    bytes_.append(QByteArray::fromStdString(ActualSizeUpdate(bytes_.toStdString())));
+    if (file_.write(bytes_) != bytes_.size() || !file_.flush() ||
+        file_.error() != QFileDevice::NoError) {
       const std::string reason = file_.errorString().toStdString();
       Discard();
       throw EPrinterError("Cannot write the PDF file " + QuotedFileName(name_) + ": " + reason +
@@ -42,6 +50,8 @@ class FileSink : public TPdfSink {
   }
 
   void Discard() noexcept override {
+    buffer_.close();
+    bytes_.clear();
     file_.close();
     staged_.reset();
   }
@@ -52,6 +62,8 @@ class FileSink : public TPdfSink {
   std::string name_;
   std::unique_ptr<TStagedFile> staged_;
   QFile file_;
+  QByteArray bytes_;
+  QBuffer buffer_{&bytes_};
 };
 
 }  // namespace
