@@ -21,3 +21,8 @@ inline constexpr int kExportBadInput = 2;  // nothing was started
 void PrintSheet(const TExportOptions& options, TPrintTarget& target);
 
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The files of options already read, inside the Qt application of the calling program (a
+// window program): the outputs checked, then written as RunExport writes them. Messages go to
+// err, prefixed as the exporter's; returns the exit code.
+int ExportChecked(const TExportOptions& options, std::ostream& err);

@@ -26,6 +26,8 @@ class TRecordedJobs : public TPrintTarget {
   int DistinctPageCount() const { return static_cast<int>(pages_.size()); }
   // Draws the index-th distinct page onto a surface that is on a fresh page.
   void DrawPage(int index, TSurface& surface) const;
+  // The index-th distinct page's operations.
+  const TDrawPage& Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
   // Replays every job, page by page, onto target.
   void Replay(TPrintTarget& target) const;
 

@@ -1,0 +1,52 @@
+#pragma once
+// The pages of a ring or a tape as the exporter's PNG pages draw them, dot for dot, as pictures
+// for the scales window: each page drawn by the pictures' own band drawing (TPageBands) from the
+// same recorded jobs, with its name and where it lies on the assembled sheet.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <vector>
+
+#include "ExportOptions.h"
+
+struct TPreviewPage {
+  QImage Picture;  // one bit a dot, the paper's size at the pages' grid
+  QString Name;    // "assembly", "B3"; the tape's pages by number
+  // The sheet's dot at the page's dot (0, 0), where the page holds one piece of the sheet.
+  bool Placed = false;
+  QPoint Place;
+};
+
+struct TPreviewPages {
+  std::vector<TPreviewPage> Pages;
+  int DotsPerInch = 0;
+  QPoint Origin;      // the page's dot (0, 0) on its picture
+  int AreaWidth = 0;  // the usable area right of and below it, dots
+  int AreaHeight = 0;
+  int Sheets = 0;  // sheets of paper for one copy
+  // The assembled sheet (the ring's tiles at their places, the tape's pages side by side),
+  // each of its pixels OverviewStep dots of the pages, and each page's outline on it (empty
+  // for a page not on it, the ring's assembly page).
+  QImage Overview;
+  int OverviewStep = 1;
+  std::vector<QRect> OverviewRects;
+  bool Cancelled = false;
+  QString Problem;  // why nothing could be drawn
+};
+
+// Called after each page with the pages done and the pages in all.
+using TPreviewProgress = std::function<void(int done, int total)>;
+
+// Draws every page of the options' sheet (checked options, with file pages); stops early,
+// Cancelled set, as soon as cancel becomes true.
+TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<bool>& cancel,
+                               const TPreviewProgress& progress = {});
+
+// The page names in order, for a range such as "B3" or "A1-A3": the indices chosen, or empty
+// with problem set.
+std::vector<int> ChoosePages(const std::vector<QString>& names, const QString& range,
+                             QString& problem);

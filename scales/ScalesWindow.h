@@ -1,0 +1,76 @@
+#pragma once
+// Korvane Scales: the ring and the tape designed in one window, with a live preview of the very
+// dots that are saved or printed. The settings on the left, the preview on the right; the
+// pages are drawn off the interface thread, the newest request winning.
+
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <atomic>
+#include <memory>
+
+#include "PreviewPages.h"
+#include "ScaleDesign.h"
+
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class PreviewView;
+class SettingsForm;
+
+class ScalesWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit ScalesWindow(QWidget* parent = nullptr);
+  ~ScalesWindow() override;
+
+  SettingsForm* Settings() const { return settings_; }
+  PreviewView* Preview() const { return preview_; }
+  // The design as checked last: its options when good.
+  const TDesignCheck& Check() const { return check_; }
+  // Whether a preview is being drawn; tests wait for it to end.
+  bool Drawing() const { return drawing_; }
+  // Saves the design's pages as the exporter writes them (.pdf, .png, .svg by the ending);
+  // false with the reason in the status bar when it could not.
+  bool SaveTo(const QString& path);
+  bool SaveWholeTo(const QString& path, const QString& strokeFont);
+
+ private:
+  void SettingsChanged();
+  void StartPreview();
+  void PreviewDrawn(int request);
+  void PreviewProgress(int request, int done, int total);
+  void CancelPreview();
+  void PageChosen(int index);
+  void ZoomChosen(int index);
+  void SaveClicked();
+  void SaveWholeClicked();
+  void PrintClicked();
+  void UpdateDescription();
+
+  SettingsForm* settings_ = nullptr;
+  PreviewView* preview_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QComboBox* page_ = nullptr;
+  QComboBox* zoom_ = nullptr;
+  QDoubleSpinBox* screenDpi_ = nullptr;
+  QLabel* count_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* saveWhole_ = nullptr;
+  QTimer* settle_ = nullptr;
+
+  TDesignCheck check_;
+  int request_ = 0;  // the newest request; older ones are abandoned
+  std::shared_ptr<std::atomic<bool>> cancelFlag_;
+  QFutureWatcher<TPreviewPages>* watcher_ = nullptr;
+  bool drawing_ = false;
+  std::shared_ptr<const TPreviewPages> shown_;
+};
