@@ -28,6 +28,9 @@ class TRecordedJobs : public TPrintTarget {
   void DrawPage(int index, TSurface& surface) const;
   // The index-th distinct page's operations.
   const TDrawPage& Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+  // The same jobs with only the pages at those places of each job (from 0, in order); a job
+  // left with no page is left out.
+  TRecordedJobs WithPages(const std::vector<int>& places) const;
   // Replays every job, page by page, onto target.
   void Replay(TPrintTarget& target) const;
 

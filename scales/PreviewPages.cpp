@@ -13,6 +13,7 @@
 #include "RecordedJobs.h"
 #include "RingGeometry.h"
 #include "RingSheet.h"
+#include "ScaleDesign.h"
 
 namespace {
 
@@ -35,20 +36,6 @@ QImage PagePicture(const TRecordedJobs& jobs, int page, int dotsPerInch, TPaper 
     bands.RowInto(y, picture.scanLine(y));
   }
   return picture;
-}
-
-std::vector<QString> PageNames(const TExportOptions& options, int count) {
-  std::vector<QString> names;
-  if (options.Scale == TScaleSheet::Ring) {
-    names.push_back(QStringLiteral("assembly"));
-    for (const TRingTile& tile : LayOutRing(MeasureRing(options.Ring)).Tiles) {
-      names.push_back(QString::fromStdString(TileName(tile.Row, tile.Column)));
-    }
-  }
-  while (static_cast<int>(names.size()) < count) {
-    names.push_back(QString::number(names.size() + 1));
-  }
-  return names;
 }
 
 // The overview's longest side, pixels: sharp enough to find a page, small enough to redraw.
@@ -121,7 +108,7 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
       return result;
     }
     const std::vector<int>& pages = jobs.Jobs().front().Pages;
-    const std::vector<QString> names = PageNames(one, static_cast<int>(pages.size()));
+    const std::vector<std::string> names = ScalePageNames(one, static_cast<int>(pages.size()));
     result.Sheets = static_cast<int>(pages.size());
     for (std::size_t k = 0; k < pages.size(); ++k) {
       if (cancel.load()) {
@@ -130,7 +117,7 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
       }
       TPreviewPage page;
       page.Picture = PagePicture(jobs, pages[k], area.DotsPerInch, options.Paper, area.Origin);
-      page.Name = names[k];
+      page.Name = QString::fromStdString(names[k]);
       for (const TDrawOp& op : jobs.Page(pages[k])) {
         if (op.Kind == TDrawOp::TKind::Place) {
           page.Placed = true;
@@ -149,44 +136,4 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
     result.Problem = QString::fromStdString(error.what());
   }
   return result;
-}
-
-std::vector<int> ChoosePages(const std::vector<QString>& names, const QString& range,
-                             QString& problem) {
-  const auto find = [&](const QString& name) {
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      if (names[k].compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
-        return static_cast<int>(k);
-      }
-    }
-    return -1;
-  };
-  std::vector<int> chosen;
-  problem.clear();
-  const QStringList parts = range.split(QLatin1Char(','), Qt::SkipEmptyParts);
-  if (parts.isEmpty()) {
-    problem = QStringLiteral("name the pages, such as B3 or A1-A3");
-    return {};
-  }
-  for (const QString& part : parts) {
-    const QStringList ends = part.split(QLatin1Char('-'));
-    const int first = find(ends.front());
-    const int last = ends.size() == 2 ? find(ends.back()) : first;
-    if (ends.size() > 2 || first < 0 || last < 0) {
-      problem = QStringLiteral("no page \"%1\"; the pages are %2 to %3")
-                    .arg(part.trimmed(), names.front(), names.back());
-      return {};
-    }
-    if (last < first) {
-      problem = QStringLiteral("\"%1\" runs backwards").arg(part.trimmed());
-      return {};
-    }
-    for (int k = first; k <= last; ++k) {
-      if (std::find(chosen.begin(), chosen.end(), k) == chosen.end()) {
-        chosen.push_back(k);
-      }
-    }
-  }
-  std::sort(chosen.begin(), chosen.end());
-  return chosen;
 }

@@ -45,8 +45,3 @@ using TPreviewProgress = std::function<void(int done, int total)>;
 // Cancelled set, as soon as cancel becomes true.
 TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<bool>& cancel,
                                const TPreviewProgress& progress = {});
-
-// The page names in order, for a range such as "B3" or "A1-A3": the indices chosen, or empty
-// with problem set.
-std::vector<int> ChoosePages(const std::vector<QString>& names, const QString& range,
-                             QString& problem);

@@ -1,7 +1,11 @@
 #include "ScaleDesign.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "PageTiling.h"
+#include "RingGeometry.h"
+#include "RingSheet.h"
 #include "ScaleOptions.h"
 
 namespace {
@@ -69,4 +73,84 @@ TDesignCheck CheckDesign(const TScaleDesign& design, const std::string& output) 
   check.Field = error.rfind("--", 0) == 0 ? error.substr(0, end) : "--diameter";
   check.Reason = end != std::string::npos && error[end] == ':' ? error.substr(end + 2) : error;
   return check;
+}
+
+std::vector<std::string> ScalePageNames(const TExportOptions& options, int count) {
+  std::vector<std::string> names;
+  if (options.Scale == TScaleSheet::Ring) {
+    names.emplace_back("assembly");
+    for (const TRingTile& tile : LayOutRing(MeasureRing(options.Ring)).Tiles) {
+      names.push_back(TileName(tile.Row, tile.Column));
+    }
+  }
+  while (static_cast<int>(names.size()) < count) {
+    names.push_back(std::to_string(names.size() + 1));
+  }
+  names.resize(static_cast<std::size_t>(std::max(count, 0)));
+  return names;
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<int> ChoosePages(const std::vector<std::string>& names, const std::string& range,
+                             std::string& problem) {
+  problem.clear();
+  std::vector<int> chosen;
+  if (Trimmed(range).empty()) {
+    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+      chosen.push_back(k);
+    }
+    return chosen;
+  }
+  const auto find = [&](const std::string& name) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (Upper(names[k]) == Upper(Trimmed(name))) {
+        return static_cast<int>(k);
+      }
+    }
+    return -1;
+  };
+  std::size_t at = 0;
+  while (at <= range.size()) {
+    const std::size_t comma = std::min(range.find(',', at), range.size());
+    const std::string part = Trimmed(range.substr(at, comma - at));
+    at = comma + 1;
+    if (part.empty()) {
+      continue;
+    }
+    const std::size_t dash = part.find('-');
+    const int first = find(part.substr(0, dash));
+    const int last = dash == std::string::npos ? first : find(part.substr(dash + 1));
+    if (first < 0 || last < 0 ||
+        part.find('-', dash == std::string::npos ? dash : dash + 1) != std::string::npos) {
+      problem = "no page \"" + part + "\"; the pages are " + names.front() + " to " + names.back();
+      return {};
+    }
+    if (last < first) {
+      problem = "\"" + part + "\" runs backwards";
+      return {};
+    }
+    for (int k = first; k <= last; ++k) {
+      if (std::find(chosen.begin(), chosen.end(), k) == chosen.end()) {
+        chosen.push_back(k);
+      }
+    }
+  }
+  std::sort(chosen.begin(), chosen.end());
+  return chosen;
 }

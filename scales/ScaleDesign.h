@@ -35,3 +35,13 @@ struct TDesignCheck {
   bool Ok() const { return Field.empty() && Reason.empty(); }
 };
 TDesignCheck CheckDesign(const TScaleDesign& design, const std::string& output = "preview.png");
+
+// The names of a sheet's pages in order: the ring's assembly page, then its tiles by row and
+// column ("B3"); the tape's pages by number from 1.
+std::vector<std::string> ScalePageNames(const TExportOptions& options, int count);
+
+// The pages a range names ("B3", "A1-A3", "2,4-5", any case), as places among names in order;
+// empty with problem set when it names none or a page that is not there. An empty range is
+// every page.
+std::vector<int> ChoosePages(const std::vector<std::string>& names, const std::string& range,
+                             std::string& problem);

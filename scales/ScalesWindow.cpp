@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
@@ -22,8 +23,13 @@
 #include <sstream>
 
 #include "ExportRun.h"
+#include "PageArea.h"
 #include "PreviewView.h"
+#include "PrinterError.h"
+#include "PrintingModule.h"
+#include "RecordedJobs.h"
 #include "SettingsForm.h"
+#include "SystemPrinting.h"
 
 namespace {
 
@@ -94,6 +100,16 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   viewBar->addWidget(zoom_);
   viewBar->addWidget(screenLabel);
   viewBar->addWidget(screenDpi_);
+  range_ = new QLineEdit;
+  range_->setPlaceholderText(tr("all"));
+  range_->setAccessibleName(tr("Pages to print"));
+  range_->setToolTip(
+      tr("The pages to print by name, such as B3 or A1-A3, commas between; "
+         "empty for every page."));
+  auto* rangeLabel = new QLabel(tr("Pri&nt pages:"));
+  rangeLabel->setBuddy(range_);
+  viewBar->addWidget(rangeLabel);
+  viewBar->addWidget(range_);
   auto* previewSide = new QWidget;
   auto* previewLayout = new QVBoxLayout(previewSide);
   previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -353,6 +369,74 @@ void ScalesWindow::SaveWholeClicked() {
   SaveWholeTo(path, QString());
 }
 
+void ScalesWindow::SetPrinters(TSystemPrinters* printers, TPrintDialogAnswer answer) {
+  printers_ = printers;
+  answer_ = std::move(answer);
+}
+
 void ScalesWindow::PrintClicked() {
-  statusBar()->showMessage(tr("Printing is not available yet."));
+  Print();
+}
+
+bool ScalesWindow::Print() {
+  const auto fail = [this](const std::string& why) {
+    statusBar()->showMessage(tr("Not printed: %1").arg(QString::fromStdString(why)));
+    return false;
+  };
+  const TDesignCheck check = CheckDesign(settings_->Design());
+  if (!check.Ok()) {
+    return fail(check.Reason);
+  }
+  // The range is checked against the preview's pages before the dialog, and against the
+  // printer's own tiling after it.
+  std::string problem;
+  const std::string range = range_->text().toStdString();
+  if (shown_ != nullptr && !shown_->Pages.empty()) {
+    ChoosePages(ScalePageNames(check.Options, static_cast<int>(shown_->Pages.size())), range,
+                problem);
+    if (!problem.empty()) {
+      return fail(problem);
+    }
+  }
+  try {
+    if (printers_ == nullptr) {
+      loaded_ = LoadPrintingModule();
+      printers_ = loaded_.get();
+    }
+    int copies = 1;
+    bool collate = true;
+    const bool confirmed =
+        answer_ ? answer_(*printers_, copies, collate) : printers_->ExecuteDialog(copies, collate);
+    if (!confirmed) {
+      return false;
+    }
+    const TChosenPage page = printers_->ChosenPage();
+    // The tiles fill the printer's printable area, in its own dots, at the calibrated pair.
+    TExportOptions options = check.Options;
+    options.Copies = copies;
+    const TPageArea area{page.DotsPerInch, {page.Left, page.Top}, page.Width, page.Height};
+    if (const std::string tight = FitScaleSheet(options, area); !tight.empty()) {
+      return fail(tight + " of the printer \"" + page.Queue + "\"");
+    }
+    TRecordedJobs jobs;
+    PrintSheet(options, jobs);
+    if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
+      return fail("nothing was drawn for the printer \"" + page.Queue + "\"");
+    }
+    const int perJob = static_cast<int>(jobs.Jobs().front().Pages.size());
+    const std::vector<int> chosen = ChoosePages(ScalePageNames(options, perJob), range, problem);
+    if (!problem.empty()) {
+      return fail(problem + " on the printer \"" + page.Queue + "\"");
+    }
+    const TRecordedJobs printed = jobs.WithPages(chosen);
+    printers_->BeginCommand();
+    printed.Replay(*printers_);
+    statusBar()->showMessage(tr("Printed %1 on \"%2\"")
+                                 .arg(Counted(printed.PageCount(), tr("page"), tr("pages")),
+                                      QString::fromStdString(page.Queue)),
+                             5000);
+    return true;
+  } catch (const EPrinterError& error) {
+    return fail(error.what());
+  }
 }

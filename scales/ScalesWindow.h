@@ -6,12 +6,15 @@
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "PreviewPages.h"
 #include "ScaleDesign.h"
 
 class QAction;
+class QLineEdit;
+class TSystemPrinters;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -21,6 +24,10 @@ class QScrollArea;
 class QTimer;
 class PreviewView;
 class SettingsForm;
+
+// The print dialog's part: true when confirmed, copies and collate the user's choice.
+using TPrintDialogAnswer =
+    std::function<bool(TSystemPrinters& printers, int& copies, bool& collate)>;
 
 class ScalesWindow : public QMainWindow {
   Q_OBJECT
@@ -39,6 +46,14 @@ class ScalesWindow : public QMainWindow {
   // false with the reason in the status bar when it could not.
   bool SaveTo(const QString& path);
   bool SaveWholeTo(const QString& path, const QString& strokeFont);
+  // The system's printers and their dialog, for tests: otherwise the printing module is loaded
+  // on the first print, and its dialog shown.
+  void SetPrinters(TSystemPrinters* printers, TPrintDialogAnswer answer);
+  // The pages to print by name ("B3", "A1-A3"); empty for all.
+  QLineEdit* PageRange() const { return range_; }
+  // Prints the design's pages of the range, as the print dialog answers, on the printer chosen
+  // there; false with the reason in the status bar when nothing was printed.
+  bool Print();
 
  private:
   void SettingsChanged();
@@ -66,6 +81,10 @@ class ScalesWindow : public QMainWindow {
   QAction* save_ = nullptr;
   QAction* saveWhole_ = nullptr;
   QTimer* settle_ = nullptr;
+  QLineEdit* range_ = nullptr;
+  std::unique_ptr<TSystemPrinters> loaded_;
+  TSystemPrinters* printers_ = nullptr;
+  TPrintDialogAnswer answer_;
 
   TDesignCheck check_;
   int request_ = 0;  // the newest request; older ones are abandoned

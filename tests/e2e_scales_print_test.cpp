@@ -1,0 +1,123 @@
+// The scales window printing through the private CUPS daemon: the same delivered pages as
+// korvane-export --print on the same queue, and a page range that delivers only its pages.
+
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "ExporterRuns.h"
+#include "PdfKit.h"
+#include "PdfRaster.h"
+#include "PictureSession.h"
+#include "RealPrinting.h"
+#include "ScalesWindow.h"
+#include "SettingsForm.h"
+#include "SystemPrinter.h"
+
+namespace {
+
+using ScalesPrinting = RealPrinting;
+
+std::vector<PageRaster> Pages(const std::string& document, int dotsPerInch) {
+  EXPECT_FALSE(document.empty()) << "the job delivered nothing";
+  std::vector<PageRaster> pages;
+  const int count = PdfPageCount(document);
+  for (int page = 1; page <= count; ++page) {
+    std::string error;
+    pages.push_back(RasterizePdfPage(document, page, dotsPerInch, &error));
+    EXPECT_FALSE(pages.back().Empty()) << error;
+  }
+  return pages;
+}
+
+// A window for a ring of that diameter at that pair, its dialog confirmed on the queue set.
+struct TRingWindow {
+  TRingWindow(double diameter, double hor, double ver) {
+    window.SetPrinters(TSystemPrinter::Instance(), [](TSystemPrinters&, int&, bool&) {
+      return true;  // the queue chosen as the test set it
+    });
+    qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--diameter"))->setValue(diameter);
+    qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--resolution-hor"))->setValue(hor);
+    qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--resolution-ver"))->setValue(ver);
+  }
+  ScalesWindow window;
+};
+
+}  // namespace
+
+TEST_F(ScalesPrinting, DeliversTheExportersPagesDotForDot) {
+  struct Case {
+    const char* name;
+    const char* queue;
+    double diameter;
+    double hor;
+    double ver;
+    std::vector<std::string> arguments;  // the exporter's, after --print=QUEUE
+  };
+  const Case cases[] = {
+      {"600 dpi with margins",
+       PrivateCups::k600Queue,
+       200.0,
+       600.0,
+       600.0,
+       {"--diameter", "200", "--resolution", "600.0,600.0"}},
+      {"300 dpi, a calibrated pair",
+       PrivateCups::k300Queue,
+       180.0,
+       301.2,
+       299.4,
+       {"--diameter", "180", "--resolution", "301.2,299.4"}},
+  };
+  InstallPictureFaces();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseQueue(c.queue);
+    const int dots = DeviceResolution();
+    ForgetEarlierJobs();
+    TRingWindow ring(c.diameter, c.hor, c.ver);
+    ASSERT_TRUE(ring.window.Print());
+    std::vector<std::string> arguments = {"ring", std::string("--print=") + c.queue, "--paper",
+                                          "a4"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const TScratchFolder folder;
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 2u) << "the window's job, then the exporter's";
+    EXPECT_EQ(jobs[0].title, jobs[1].title);
+    EXPECT_EQ(jobs[0].media, jobs[1].media);
+    EXPECT_EQ(jobs[0].printScaling, jobs[1].printScaling);
+    const std::vector<PageRaster> window = Pages(Delivered(jobs[0]), dots);
+    const std::vector<PageRaster> exporter = Pages(Delivered(jobs[1]), dots);
+    ASSERT_GT(window.size(), 1u);
+    ASSERT_EQ(window.size(), exporter.size());
+    for (std::size_t page = 0; page < window.size(); ++page) {
+      EXPECT_TRUE(window[page] == exporter[page]) << "page " << page + 1;
+    }
+  }
+}
+
+TEST_F(ScalesPrinting, APageRangeDeliversOnlyItsPages) {
+  InstallPictureFaces();
+  UseQueue(PrivateCups::k600Queue);
+  const int dots = DeviceResolution();
+  TRingWindow ring(300.0, 600.0, 600.0);
+  ForgetEarlierJobs();
+  ASSERT_TRUE(ring.window.Print());
+  ring.window.PageRange()->setText("a2, assembly");
+  ASSERT_TRUE(ring.window.Print());
+  ring.window.PageRange()->setText("Z9");
+  EXPECT_FALSE(ring.window.Print()) << "no such page";
+  const std::vector<CupsJob> jobs = FinishedJobs();
+  ASSERT_EQ(jobs.size(), 2u) << "the whole ring, then its range; nothing for a page not there";
+  const std::vector<PageRaster> all = Pages(Delivered(jobs[0]), dots);
+  const std::vector<PageRaster> chosen = Pages(Delivered(jobs[1]), dots);
+  ASSERT_GE(all.size(), 3u);
+  ASSERT_EQ(chosen.size(), 2u);
+  // In the sheet's order: the assembly page, then A2, the ring's third page.
+  EXPECT_TRUE(chosen[0] == all[0]);
+  EXPECT_TRUE(chosen[1] == all[2]);
+}
