@@ -22,12 +22,16 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <sstream>
 
+#include "CalibrationPanel.h"
 #include "ExportRun.h"
 #include "PageArea.h"
 #include "PreviewView.h"
 #include "PrinterError.h"
 #include "PrintingModule.h"
 #include "RecordedJobs.h"
+#include "ResolutionCommand.h"
+#include "ResolutionMemory.h"
+#include "SettingRanges.h"
 #include "SettingsForm.h"
 #include "SystemPrinting.h"
 
@@ -59,8 +63,14 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(tr("Korvane Scales"));
 
   settings_ = new SettingsForm;
+  calibration_ = new CalibrationPanel;
+  auto* settingsSide = new QWidget;
+  auto* settingsLayout = new QVBoxLayout(settingsSide);
+  settingsLayout->addWidget(settings_);
+  settingsLayout->addWidget(calibration_);
+  settingsLayout->addStretch(1);
   auto* settingsScroll = new QScrollArea;
-  settingsScroll->setWidget(settings_);
+  settingsScroll->setWidget(settingsSide);
   settingsScroll->setWidgetResizable(true);
   settingsScroll->setFrameShape(QFrame::NoFrame);
 
@@ -155,10 +165,25 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   connect(zoom_, &QComboBox::currentIndexChanged, this, &ScalesWindow::ZoomChosen);
   connect(screenDpi_, &QDoubleSpinBox::valueChanged, preview_, &PreviewView::SetScreenDotsPerInch);
   connect(cancel_, &QPushButton::clicked, this, &ScalesWindow::CancelPreview);
+  connect(calibration_->PrintSquare(), &QPushButton::clicked, this, &ScalesWindow::PrintTestSquare);
+  connect(calibration_->UseMeasured(), &QPushButton::clicked, this, &ScalesWindow::UseMeasured);
+
+  memory_ = std::make_unique<TResolutionMemory>();
+  if (const std::optional<TRememberedPair> latest = memory_->Latest()) {
+    settings_->SetResolution(latest->Hor, latest->Ver);
+  }
 
   preview_->SetScreenDotsPerInch(screenDpi_->value());
   resize(1100, 760);
   SettingsChanged();
+  if (const QString problem = memory_->TakeProblem(); !problem.isEmpty()) {
+    statusBar()->showMessage(problem);
+  } else if (const std::optional<TRememberedPair> latest = memory_->Latest()) {
+    statusBar()->showMessage(tr("The resolution pair last confirmed for \"%1\" at %2 dpi")
+                                 .arg(QString::fromStdString(latest->Queue))
+                                 .arg(latest->DotsPerInch),
+                             8000);
+  }
 }
 
 ScalesWindow::~ScalesWindow() {
@@ -399,15 +424,9 @@ bool ScalesWindow::Print() {
     }
   }
   try {
-    if (printers_ == nullptr) {
-      loaded_ = LoadPrintingModule();
-      printers_ = loaded_.get();
-    }
     int copies = 1;
     bool collate = true;
-    const bool confirmed =
-        answer_ ? answer_(*printers_, copies, collate) : printers_->ExecuteDialog(copies, collate);
-    if (!confirmed) {
+    if (!ChoosePrinter(copies, collate)) {
       return false;
     }
     const TChosenPage page = printers_->ChosenPage();
@@ -431,6 +450,7 @@ bool ScalesWindow::Print() {
     const TRecordedJobs printed = jobs.WithPages(chosen);
     printers_->BeginCommand();
     printed.Replay(*printers_);
+    Remember(page.Queue, page.DotsPerInch, options.DotsPerInchHor, options.DotsPerInchVer);
     statusBar()->showMessage(tr("Printed %1 on \"%2\"")
                                  .arg(Counted(printed.PageCount(), tr("page"), tr("pages")),
                                       QString::fromStdString(page.Queue)),
@@ -439,4 +459,81 @@ bool ScalesWindow::Print() {
   } catch (const EPrinterError& error) {
     return fail(error.what());
   }
+}
+
+bool ScalesWindow::ChoosePrinter(int& copies, bool& collate) {
+  if (printers_ == nullptr) {
+    loaded_ = LoadPrintingModule();
+    printers_ = loaded_.get();
+  }
+  return answer_ ? answer_(*printers_, copies, collate) : printers_->ExecuteDialog(copies, collate);
+}
+
+void ScalesWindow::Remember(const std::string& queue, int dotsPerInch, int hor, int ver) {
+  if (!memory_->Remember({queue, dotsPerInch, hor, ver})) {
+    if (const QString problem = memory_->TakeProblem(); !problem.isEmpty()) {
+      statusBar()->showMessage(problem);
+    }
+  }
+}
+
+bool ScalesWindow::PrintTestSquare() {
+  const TScaleDesign design = settings_->Design();
+  try {
+    int copies = 1;
+    bool collate = true;
+    if (!ChoosePrinter(copies, collate)) {
+      return false;
+    }
+    const TChosenPage page = printers_->ChosenPage();
+    TExportOptions options;
+    options.Sheet = TSheet::Calibration;
+    options.DotsPerInchHor = design.DotsPerInchHor;
+    options.DotsPerInchVer = design.DotsPerInchVer;
+    TRecordedJobs jobs;
+    PrintSheet(options, jobs);
+    if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
+      statusBar()->showMessage(tr("Not printed: the square could not be drawn."));
+      return false;
+    }
+    printers_->BeginCommand();
+    jobs.Replay(*printers_);
+    squareQueue_ = page.Queue;
+    squareDotsPerInch_ = page.DotsPerInch;
+    squareHor_ = design.DotsPerInchHor;
+    squareVer_ = design.DotsPerInchVer;
+    calibration_->SetPrinted(
+        tr("Printed on \"%1\" at %2 dpi with the pair %3, %4: measure the square's sides.")
+            .arg(QString::fromStdString(page.Queue))
+            .arg(page.DotsPerInch)
+            .arg(QString::fromStdString(TenthsText(squareHor_)),
+                 QString::fromStdString(TenthsText(squareVer_))));
+    return true;
+  } catch (const EPrinterError& error) {
+    statusBar()->showMessage(tr("Not printed: %1").arg(QString::fromUtf8(error.what())));
+    return false;
+  }
+}
+
+bool ScalesWindow::UseMeasured() {
+  if (squareQueue_.empty()) {
+    statusBar()->showMessage(tr("Print the test square first."));
+    return false;
+  }
+  const TResolutionPair pair =
+      CorrectedResolution({squareHor_, squareVer_}, calibration_->Across(), calibration_->Down());
+  for (const int tenths : {pair.Hor, pair.Ver}) {
+    if (tenths < kDotsPerInchHorRange.Lowest || tenths > kDotsPerInchHorRange.Highest) {
+      statusBar()->showMessage(
+          tr("The measured sides give %1, %2 dots per inch, outside %3 to %4")
+              .arg(QString::fromStdString(TenthsText(pair.Hor)),
+                   QString::fromStdString(TenthsText(pair.Ver)),
+                   QString::fromStdString(TenthsText(kDotsPerInchHorRange.Lowest)),
+                   QString::fromStdString(TenthsText(kDotsPerInchHorRange.Highest))));
+      return false;
+    }
+  }
+  settings_->SetResolution(pair.Hor, pair.Ver);
+  Remember(squareQueue_, squareDotsPerInch_, pair.Hor, pair.Ver);
+  return true;
 }

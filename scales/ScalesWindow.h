@@ -22,7 +22,9 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTimer;
+class CalibrationPanel;
 class PreviewView;
+class TResolutionMemory;
 class SettingsForm;
 
 // The print dialog's part: true when confirmed, copies and collate the user's choice.
@@ -54,6 +56,12 @@ class ScalesWindow : public QMainWindow {
   // Prints the design's pages of the range, as the print dialog answers, on the printer chosen
   // there; false with the reason in the status bar when nothing was printed.
   bool Print();
+  // Prints the calibration square at the pair of the fields on the printer the dialog chooses.
+  bool PrintTestSquare();
+  // The pair from the square's measured sides, into the fields and remembered for the printer
+  // the square was printed on; false when there is no test print or the pair is out of range.
+  bool UseMeasured();
+  CalibrationPanel* Calibration() const { return calibration_; }
 
  private:
   void SettingsChanged();
@@ -67,6 +75,8 @@ class ScalesWindow : public QMainWindow {
   void SaveWholeClicked();
   void PrintClicked();
   void UpdateDescription();
+  bool ChoosePrinter(int& copies, bool& collate);
+  void Remember(const std::string& queue, int dotsPerInch, int hor, int ver);
 
   SettingsForm* settings_ = nullptr;
   PreviewView* preview_ = nullptr;
@@ -82,6 +92,13 @@ class ScalesWindow : public QMainWindow {
   QAction* saveWhole_ = nullptr;
   QTimer* settle_ = nullptr;
   QLineEdit* range_ = nullptr;
+  CalibrationPanel* calibration_ = nullptr;
+  std::unique_ptr<TResolutionMemory> memory_;
+  // The test square's printer and pair, once printed.
+  std::string squareQueue_;
+  int squareDotsPerInch_ = 0;
+  int squareHor_ = 0;
+  int squareVer_ = 0;
   std::unique_ptr<TSystemPrinters> loaded_;
   TSystemPrinters* printers_ = nullptr;
   TPrintDialogAnswer answer_;

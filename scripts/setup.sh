@@ -47,7 +47,7 @@ if [ "$mode" = test ]; then
   targets=(all)
 else
   [ -f build/CMakeCache.txt ] || options+=(-DBUILD_TESTING=OFF)
-  targets=(korvane)
+  targets=(korvane korvane-scales)
 fi
 echo "Building in build/ (log: build.log)"
 if ! cmake -S . -B build "${options[@]}" > build.log 2>&1 ||

@@ -37,7 +37,8 @@ field Description | head -1 | grep -q 'Dobsonian' || fail "Description: $(field 
 depends=$(field Depends)
 names() { sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<< "$1"; }
 holds() { names "$1" | grep -Fxq "$2"; }
-for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-liberation2; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libqt6concurrent6 \
+  fonts-liberation2; do
   holds "$depends" "$package" || fail "Depends lacks $package: $depends"
 done
 # A desktop's window systems: the X11 plugin must come with what the package depends on, the
@@ -53,11 +54,15 @@ entries=$(awk '{print $6}' <<< "$listing")
 expected=(
   ./usr/bin/korvane
   ./usr/bin/korvane-export
+  ./usr/bin/korvane-scales
   ./usr/lib/korvane/modules/korvane-printing.so
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
+  "./usr/share/applications/$app_id.Scales.desktop"
+  "./usr/share/metainfo/$app_id.Scales.metainfo.xml"
   ./usr/share/man/man1/korvane.1.gz
   ./usr/share/man/man1/korvane-export.1.gz
+  ./usr/share/man/man1/korvane-scales.1.gz
   ./usr/share/doc/korvane/copyright
   ./usr/share/doc/korvane/changelog.gz
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"

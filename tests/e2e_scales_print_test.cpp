@@ -5,9 +5,11 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "CalibrationPanel.h"
 #include "ExporterRuns.h"
 #include "PdfKit.h"
 #include "PdfRaster.h"
@@ -35,6 +37,11 @@ std::vector<PageRaster> Pages(const std::string& document, int dotsPerInch) {
 
 // A window for a ring of that diameter at that pair, its dialog confirmed on the queue set.
 struct TRingWindow {
+  // The pairs a print remembers go to a folder of the test's own.
+  TScratchFolder configuration;
+  bool configured = setenv("XDG_CONFIG_HOME", configuration.Path().c_str(), 1) == 0;
+  ScalesWindow window;
+
   TRingWindow(double diameter, double hor, double ver) {
     window.SetPrinters(TSystemPrinter::Instance(), [](TSystemPrinters&, int&, bool&) {
       return true;  // the queue chosen as the test set it
@@ -43,7 +50,7 @@ struct TRingWindow {
     qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--resolution-hor"))->setValue(hor);
     qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--resolution-ver"))->setValue(ver);
   }
-  ScalesWindow window;
+  ~TRingWindow() { unsetenv("XDG_CONFIG_HOME"); }
 };
 
 }  // namespace
@@ -120,4 +127,36 @@ TEST_F(ScalesPrinting, APageRangeDeliversOnlyItsPages) {
   // In the sheet's order: the assembly page, then A2, the ring's third page.
   EXPECT_TRUE(chosen[0] == all[0]);
   EXPECT_TRUE(chosen[1] == all[2]);
+}
+
+TEST_F(ScalesPrinting, AMeasuredTestSquareGivesThePairAndANewWindowStartsWithIt) {
+  InstallPictureFaces();
+  UseQueue(PrivateCups::k600Queue);
+  ForgetEarlierJobs();
+  TRingWindow ring(300.0, 600.0, 600.0);
+  EXPECT_FALSE(ring.window.UseMeasured()) << "no test square printed yet";
+  ASSERT_TRUE(ring.window.PrintTestSquare());
+  const std::vector<CupsJob> jobs = FinishedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].title, JobTitle(TSheet::Calibration));
+  ring.window.Calibration()->MeasuredAcross()->setValue(99.5);
+  ring.window.Calibration()->MeasuredDown()->setValue(100.4);
+  ASSERT_TRUE(ring.window.UseMeasured());
+  // As korvane-export resolution --measured 99.5,100.4 --resolution 600.0,600.0 gives it.
+  const TScratchFolder folder;
+  const TExporterRun run = RunExporter(
+      {"resolution", "--measured", "99.5,100.4", "--resolution", "600.0,600.0"}, folder.Path());
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const std::string pair = run.Out.substr(0, run.Out.find('\n'));
+  const auto shown = [](ScalesWindow& window) {
+    const auto value = [&](const char* field) {
+      return qobject_cast<QDoubleSpinBox*>(window.Settings()->Field(field))->text();
+    };
+    QString text = value("--resolution-hor") + "," + value("--resolution-ver");
+    return text.remove(" dpi").toStdString();
+  };
+  EXPECT_EQ(shown(ring.window), pair);
+  // A restart takes the pair confirmed last.
+  ScalesWindow again;
+  EXPECT_EQ(shown(again), pair);
 }

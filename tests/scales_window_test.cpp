@@ -337,8 +337,11 @@ TEST(ScalesWindow, SavedPagesAreTheExportersOwn) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // Headless, also when the tests are only listed.
+  // Headless, also when the tests are only listed; the remembered pairs in a folder of the
+  // tests' own, never the user's.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const TScratchFolder configuration;
+  setenv("XDG_CONFIG_HOME", configuration.Path().c_str(), 1);
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   InstallPictureFaces();
