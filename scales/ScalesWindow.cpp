@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -33,6 +36,7 @@
 #include "ResolutionMemory.h"
 #include "SettingRanges.h"
 #include "SettingsForm.h"
+#include "StrokeFont.h"
 #include "SystemPrinting.h"
 
 namespace {
@@ -174,6 +178,8 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   }
 
   preview_->SetScreenDotsPerInch(screenDpi_->value());
+  // Keyboard use starts at the first setting.
+  settings_->Field("--sheet")->setFocus();
   resize(1100, 760);
   SettingsChanged();
   if (const QString problem = memory_->TakeProblem(); !problem.isEmpty()) {
@@ -391,7 +397,21 @@ void ScalesWindow::SaveWholeClicked() {
   if (path.isEmpty()) {
     return;
   }
-  SaveWholeTo(path, QString());
+  // The numbers as text, or as single strokes of a Hershey font for an engraver.
+  const QString asText = tr("Text (no stroke font)");
+  QStringList fonts{asText};
+  for (const QFileInfo& font :
+       QDir(QString::fromLatin1(kHersheyFontFolder))
+           .entryInfoList({QStringLiteral("*.jhf")}, QDir::Files, QDir::Name)) {
+    fonts << font.completeBaseName();
+  }
+  bool chosen = false;
+  const QString font = QInputDialog::getItem(this, tr("Save whole drawing"), tr("&Numbers as:"),
+                                             fonts, 0, false, &chosen);
+  if (!chosen) {
+    return;
+  }
+  SaveWholeTo(path, font == asText ? QString() : font);
 }
 
 void ScalesWindow::SetPrinters(TSystemPrinters* printers, TPrintDialogAnswer answer) {

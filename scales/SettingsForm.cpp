@@ -48,30 +48,30 @@ SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent) {
   sheet_ = new QComboBox;
   sheet_->addItem(tr("Ring"), QStringLiteral("ring"));
   sheet_->addItem(tr("Tape"), QStringLiteral("tape"));
-  AddRow("--sheet", tr("&Sheet"), sheet_, tr("The azimuth ring, or a degree tape."));
+  AddRow("--sheet", tr("Sheet"), sheet_, tr("The azimuth ring, or a degree tape."));
   circle_ = new QComboBox;
   circle_->addItem(tr("Diameter"));
   circle_->addItem(tr("Circumference"));
-  AddRow("--circle", tr("&Circle given by"), circle_,
+  AddRow("--circle", tr("Circle given by"), circle_,
          tr("The circle the tape wraps: by its diameter or its circumference."));
   for (const TScaleOption& option : ScaleOptions()) {
     AddSetting(option.Name);
   }
   hor_ = TenthsBox(kDotsPerInchHorRange, kStartGrid * 10, tr(" dpi"));
-  AddRow("--resolution-hor", tr("&Horizontal resolution"), hor_,
+  AddRow("--resolution-hor", tr("Horizontal resolution"), hor_,
          tr("The printer's calibrated dots per inch across the paper."));
   ver_ = TenthsBox(kDotsPerInchVerRange, kStartGrid * 10, tr(" dpi"));
-  AddRow("--resolution-ver", tr("&Vertical resolution"), ver_,
+  AddRow("--resolution-ver", tr("Vertical resolution"), ver_,
          tr("The printer's calibrated dots per inch down the paper."));
   grid_ = new QComboBox;
   for (const int grid : kGrids) {
     grid_->addItem(tr("%1 dpi").arg(grid), grid);
   }
   grid_->setCurrentIndex(grid_->findData(kStartGrid));
-  AddRow("--device-dpi", tr("Page &grid"), grid_,
+  AddRow("--device-dpi", tr("Page grid"), grid_,
          tr("The dots per inch of saved pages and of the preview."));
   margin_ = TenthsBox({0, kWidestMargin, kDefaultMargin}, kDefaultMargin, tr(" mm"));
-  AddRow("--margin", tr("&Margin"), margin_,
+  AddRow("--margin", tr("Margin"), margin_,
          tr("Saved pages start this far in from the paper's top-left corner."));
 
   connect(sheet_, &QComboBox::currentIndexChanged, this, &SettingsForm::SheetChanged);
@@ -88,6 +88,17 @@ SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent) {
   SheetChanged();
 }
 
+QString SettingsForm::WithMnemonic(const QString& label) {
+  for (int k = 0; k < label.size(); ++k) {
+    const QChar letter = label[k].toLower();
+    if (letter.isLetter() && !mnemonics_.contains(letter)) {
+      mnemonics_ += letter;
+      return label.left(k) + QLatin1Char('&') + label.mid(k);
+    }
+  }
+  return label;  // reached with Tab alone
+}
+
 void SettingsForm::AddRow(const std::string& option, const QString& label, QWidget* editor,
                           const QString& help) {
   auto* field = new QWidget;
@@ -98,12 +109,10 @@ void SettingsForm::AddRow(const std::string& option, const QString& label, QWidg
   reason->setWordWrap(true);
   reason->setVisible(false);
   line->addWidget(reason, 1);
-  auto* caption = new QLabel(label);
+  auto* caption = new QLabel(WithMnemonic(label));
   caption->setBuddy(editor);
   form_->addRow(caption, field);
-  QString name = label;
-  name.remove(QLatin1Char('&'));
-  editor->setAccessibleName(name);
+  editor->setAccessibleName(label);
   editor->setToolTip(help);
   editor->setAccessibleDescription(help);
   rows_[option] = {editor, caption, reason};
@@ -111,7 +120,7 @@ void SettingsForm::AddRow(const std::string& option, const QString& label, QWidg
 
 void SettingsForm::AddSetting(const std::string& name) {
   const TScaleOption& option = ScaleOption(name);
-  const QString label = QStringLiteral("&") + QString::fromUtf8(option.Label);
+  const QString label = QString::fromUtf8(option.Label);
   const QString help = QString::fromStdString(ScaleHelpSentence(option, false));
   QWidget* editor = nullptr;
   switch (option.Kind) {

@@ -40,6 +40,8 @@ class SettingsForm : public QWidget {
   void AddRow(const std::string& option, const QString& label, QWidget* editor,
               const QString& help);
   void AddSetting(const std::string& name);
+  // The label with an Alt letter that no other field, nor the rest of the window, takes.
+  QString WithMnemonic(const QString& label);
   void SheetChanged();
 
   QFormLayout* form_ = nullptr;
@@ -50,4 +52,7 @@ class SettingsForm : public QWidget {
   QComboBox* grid_ = nullptr;
   QDoubleSpinBox* margin_ = nullptr;
   std::map<std::string, Row> rows_;
+  // Taken by the window's own fields and buttons (Page, Zoom, Screen, Print pages, the test
+  // square's), and by the fields made so far.
+  QString mnemonics_ = QStringLiteral("pzrntaduf");
 };

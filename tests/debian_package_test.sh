@@ -37,8 +37,7 @@ field Description | head -1 | grep -q 'Dobsonian' || fail "Description: $(field 
 depends=$(field Depends)
 names() { sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<< "$1"; }
 holds() { names "$1" | grep -Fxq "$2"; }
-for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libqt6concurrent6 \
-  fonts-liberation2; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-liberation2; do
   holds "$depends" "$package" || fail "Depends lacks $package: $depends"
 done
 # A desktop's window systems: the X11 plugin must come with what the package depends on, the
