@@ -9,13 +9,18 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ExportOptions.h"
 
+class TRecordedJobs;
+
 struct TPreviewPage {
-  QImage Picture;  // one bit a dot, the paper's size at the pages' grid
-  QString Name;    // "assembly", "B3"; the tape's pages by number
+  // One bit a dot, the paper's size at the pages' grid; null where the pages together would
+  // take more memory than the preview keeps (DrawPreviewPage draws it when it is shown).
+  QImage Picture;
+  QString Name;  // "assembly", "B3"; the tape's pages by number
   // The sheet's dot at the page's dot (0, 0), where the page holds one piece of the sheet.
   bool Placed = false;
   QPoint Place;
@@ -35,13 +40,23 @@ struct TPreviewPages {
   int OverviewStep = 1;
   std::vector<QRect> OverviewRects;
   bool Cancelled = false;
+  // What the pages are drawn from, to draw one again.
+  std::shared_ptr<const TRecordedJobs> Jobs;
+  std::vector<int> JobPages;  // each page's index among the recorded distinct pages
+  TPaper Paper = TPaper::A4;
   QString Problem;  // why nothing could be drawn
 };
 
 // Called after each page with the pages done and the pages in all.
 using TPreviewProgress = std::function<void(int done, int total)>;
 
+// The memory the pages' pictures may take together; beyond it only the overview is kept.
+inline constexpr long long kPreviewPictureBudget = 640LL * 1024 * 1024;
+
 // Draws every page of the options' sheet (checked options, with file pages); stops early,
 // Cancelled set, as soon as cancel becomes true.
 TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<bool>& cancel,
-                               const TPreviewProgress& progress = {});
+                               const TPreviewProgress& progress = {},
+                               long long pictureBudget = kPreviewPictureBudget);
+// The picture of one page, drawn again from the record as DrawPreviewPages draws it.
+QImage DrawPreviewPage(const TPreviewPages& pages, int page);

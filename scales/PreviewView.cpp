@@ -47,7 +47,8 @@ const QImage* PreviewView::Shown() const {
     return nullptr;
   }
   if (page_ >= 0 && page_ < static_cast<int>(pages_->Pages.size())) {
-    return &pages_->Pages[static_cast<std::size_t>(page_)].Picture;
+    const QImage& picture = pages_->Pages[static_cast<std::size_t>(page_)].Picture;
+    return picture.isNull() ? nullptr : &picture;
   }
   return pages_->Overview.isNull() ? nullptr : &pages_->Overview;
 }

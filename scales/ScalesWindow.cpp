@@ -290,7 +290,7 @@ void ScalesWindow::PreviewDrawn(int) {
     page_->setCurrentIndex(again >= 0 ? again : (keep > 0 ? 0 : 0));
   }
   preview_->SetPages(shown_);
-  preview_->ShowPage(page_->currentIndex() - 1);
+  PageChosen(page_->currentIndex());
   count_->setText(Counted(static_cast<int>(shown_->Pages.size()), tr("page"), tr("pages")) +
                   QStringLiteral(", ") +
                   Counted(shown_->Sheets, tr("sheet of paper"), tr("sheets of paper")));
@@ -312,7 +312,25 @@ void ScalesWindow::CancelPreview() {
 }
 
 void ScalesWindow::PageChosen(int index) {
-  preview_->ShowPage(index - 1);
+  const int page = index - 1;
+  if (shown_ != nullptr && page >= 0 && page < static_cast<int>(shown_->Pages.size()) &&
+      shown_->Pages[static_cast<std::size_t>(page)].Picture.isNull()) {
+    // Too many pages to keep them all: this one is drawn now, and the one drawn before let go.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto kept = std::make_shared<TPreviewPages>(*shown_);
+    for (TPreviewPage& other : kept->Pages) {
+      other.Picture = QImage();
+    }
+    try {
+      kept->Pages[static_cast<std::size_t>(page)].Picture = DrawPreviewPage(*kept, page);
+    } catch (const EPrinterError& error) {
+      statusBar()->showMessage(tr("Not drawn: %1").arg(QString::fromUtf8(error.what())));
+    }
+    QApplication::restoreOverrideCursor();
+    shown_ = kept;
+    preview_->SetPages(shown_);
+  }
+  preview_->ShowPage(page);
   UpdateDescription();
 }
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -20,7 +21,9 @@
 
 #include "ExporterRuns.h"
 #include "PictureSession.h"
+#include "PreviewPages.h"
 #include "PreviewView.h"
+#include "ScaleDesign.h"
 #include "ScalesWindow.h"
 #include "SettingsForm.h"
 
@@ -270,6 +273,41 @@ TEST(ScalesWindow, ThePreviewsPagesAreTheExportersPngPagesDotForDot) {
       EXPECT_EQ(differ, 0);
     }
   }
+}
+
+TEST(ScalesWindow, PagesBeyondThePreviewsMemoryAreDrawnWhenShownWithTheSameDots) {
+  TScaleDesign design = DefaultDesign();
+  design.Values["--diameter"] = "250.0";
+  design.Grid = 300;
+  design.DotsPerInchHor = 3000;
+  design.DotsPerInchVer = 3000;
+  const TDesignCheck check = CheckDesign(design);
+  ASSERT_TRUE(check.Ok()) << check.Reason;
+  const std::atomic<bool> cancel{false};
+  const TPreviewPages kept = DrawPreviewPages(check.Options, cancel);
+  const TPreviewPages lean = DrawPreviewPages(check.Options, cancel, {}, 0);
+  ASSERT_EQ(kept.Pages.size(), lean.Pages.size());
+  ASSERT_GT(kept.Pages.size(), 1u);
+  EXPECT_TRUE(kept.Overview == lean.Overview) << "the overview is kept whatever the memory";
+  for (std::size_t k = 0; k < lean.Pages.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(lean.Pages[k].Picture.isNull());
+    EXPECT_TRUE(DrawPreviewPage(lean, static_cast<int>(k)) == kept.Pages[k].Picture);
+  }
+}
+
+TEST(ScalesWindow, AChangeAbandonsTheDrawingUnderWayAndShowsTheNewest) {
+  ScalesWindow window;
+  auto* diameter = qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--diameter"));
+  // Changes faster than drawing: only the last one is shown.
+  for (const double d : {300.0, 600.0, 900.0, 250.0}) {
+    diameter->setValue(d);
+    QApplication::processEvents();
+  }
+  Settle(window);
+  ASSERT_NE(window.Preview()->Pages(), nullptr);
+  EXPECT_TRUE(window.Preview()->accessibleDescription().contains("Azimuth ring of 250.0 mm"))
+      << window.Preview()->accessibleDescription().toStdString();
 }
 
 TEST(ScalesWindow, ThePreviewNamesItsPagesAndShowsOneWhenClicked) {
