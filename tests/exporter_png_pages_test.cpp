@@ -1,9 +1,11 @@
-// PNG pages drawn in bands are the painter's whole-page picture, dot for dot, in one bit a dot.
+// PNG pages drawn in bands are the whole page's picture, dot for dot, in one bit a dot, whatever
+// thread draws them and wherever a margin puts the page.
 
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ImageTarget.h"
@@ -83,11 +85,11 @@ struct BandCase {
   void (*drawing)(TSurface&, int height) = DrawAcrossBands;
 };
 
-TEST(PngPages, AreThePaintersPictureInOneBitADot) {
+TEST(PngPages, AreTheWholePagesPictureInOneBitADot) {
   TestSession::StartPlatform();
   const BandCase cases[] = {
-      {"A4 at 600: nine bands", 600, TPaper::A4},
-      {"Letter at 1200: 33 bands", 1200, TPaper::Letter},
+      {"A4 at 600: three bands", 600, TPaper::A4},
+      {"Letter at 1200: nine bands", 1200, TPaper::Letter},
       {"A4 at 150: one band", 150, TPaper::A4},
       {"A4 at 300: dense rows, then blank ones", 300, TPaper::A4, DrawHatchOverTop},
   };
@@ -127,6 +129,57 @@ TEST(PngPages, AreThePaintersPictureInOneBitADot) {
     }
     EXPECT_GT(ink, 10000);
     EXPECT_EQ(differences, 0) << "first at " << first;
+  }
+}
+
+std::string PngBytes(int dotsPerInch, TPaper paper, const TPageDrawing& draw,
+                     TPageOrigin origin = {}) {
+  std::string bytes;
+  WritePngPage(
+      dotsPerInch, paper, draw,
+      [&](const void* data, std::size_t size) {
+        bytes.append(static_cast<const char*>(data), size);
+      },
+      origin);
+  return bytes;
+}
+
+TEST(PngPages, AMarginOfWholeDotsMovesEveryDotAndChangesNone) {
+  TestSession::StartPlatform();
+  const int height = PaperHeightDots(300, TPaper::A4);
+  const auto draw = [&](TSurface& surface) { DrawAcrossBands(surface, height); };
+  const Picture still = Decode(PngBytes(300, TPaper::A4, draw));
+  ASSERT_FALSE(still.grey.empty());
+  for (const TPageOrigin origin :
+       {TPageOrigin{1, 0}, TPageOrigin{0, 1}, TPageOrigin{94, 94}, TPageOrigin{95, 37}}) {
+    SCOPED_TRACE("moved " + std::to_string(origin.Left) + ", " + std::to_string(origin.Top));
+    const Picture moved = Decode(PngBytes(300, TPaper::A4, draw, origin));
+    ASSERT_EQ(moved.width, still.width);
+    long differing = 0;
+    for (int y = 0; y + origin.Top < moved.height; ++y) {
+      for (int x = 0; x + origin.Left < moved.width; ++x) {
+        differing += still.Ink(x, y) != moved.Ink(x + origin.Left, y + origin.Top) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+TEST(PngPages, PagesDrawnAtOnceOnSeveralThreadsAreTheSameDots) {
+  TestSession::StartPlatform();
+  const int height = PaperHeightDots(600, TPaper::A4);
+  const auto draw = [&](TSurface& surface) { DrawAcrossBands(surface, height); };
+  const std::string alone = PngBytes(600, TPaper::A4, draw);
+  std::vector<std::string> together(8);
+  std::vector<std::thread> threads;
+  for (std::string& bytes : together) {
+    threads.emplace_back([&] { bytes = PngBytes(600, TPaper::A4, draw); });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  for (const std::string& bytes : together) {
+    EXPECT_TRUE(bytes == alone);
   }
 }
 

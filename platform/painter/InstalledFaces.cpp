@@ -3,14 +3,10 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "FaceNames.h"
+
 QString MapFace(const std::string& face) {
-  if (face == "MS Sans Serif") {
-    return QStringLiteral("Liberation Sans");
-  }
-  if (face == "Times New Roman") {
-    return QStringLiteral("Liberation Serif");
-  }
-  return QString::fromStdString(face);
+  return QString::fromStdString(InstalledFaceName(face));
 }
 
 void InstallFaceSubstitutes() {

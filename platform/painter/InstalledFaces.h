@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-// "MS Sans Serif" and "Times New Roman" do not exist here: metric-compatible faces stand in.
+// The installed face of a name the program uses (InstalledFaceName), for Qt.
 QString MapFace(const std::string& face);
 // The same for the fonts that Qt resolves by name itself; once a run, after the Qt application.
 void InstallFaceSubstitutes();

@@ -64,18 +64,10 @@ void TPainterSurface::FlushShapes() {
 }
 
 void TPainterSurface::FillBlack(const QRect& rect) {
-  blank_ = false;
-  if (vector_) {
-    blackRects_.push_back(rect);
-  } else {
-    painter_.fillRect(rect, Qt::black);
-  }
+  blackRects_.push_back(rect);
 }
 
 void TPainterSurface::FillWhite(const QRect& rect) {
-  if (blank_) {
-    return;  // white on white
-  }
   FlushShapes();  // paper over what came before
   painter_.fillRect(rect, Qt::white);
 }
@@ -113,23 +105,13 @@ void TPainterSurface::Line(int x1, int y1, int x2, int y2, int penWidth) {
   const QPointF end(line.EndX, line.EndY);
   // A rasteriser may draw a stroke a dot wide with its own thin-line rule rather than as the
   // band: such lines stay filled shapes.
-  if (vector_ && pen > 1) {
+  if (pen > 1) {
     strokes_[pen].emplace_back(start, end);
     return;
   }
   const QPointF normal(line.NormalX, line.NormalY);
-  const QPolygonF band({start + normal, end + normal, end - normal, start - normal});
-  blank_ = false;
-  if (vector_) {
-    bands_.addPolygon(band);
-    bands_.closeSubpath();
-    return;
-  }
-  painter_.save();
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(Qt::black);
-  painter_.drawPolygon(band);
-  painter_.restore();
+  bands_.addPolygon(QPolygonF({start + normal, end + normal, end - normal, start - normal}));
+  bands_.closeSubpath();
 }
 
 void TPainterSurface::Text(int x, int y, const std::string& text, const TTextStyle& style) {
@@ -141,7 +123,6 @@ void TPainterSurface::Text(int x, int y, const std::string& text, const TTextSty
     return;
   }
   FlushShapes();  // an opaque text box papers over what came before
-  blank_ = false;
   const QFont font = PrinterFont(style, *device);
   const QFontMetricsF metrics(font, device);
   const QString string = QString::fromStdString(text);

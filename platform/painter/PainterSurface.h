@@ -1,8 +1,12 @@
 #pragma once
-// Internal to the platform: the drawing of a job with QPainter, in device pixels (one pixel a
-// dot). Implements the rectangle, line and text geometry of the printer surface, aliased, solid
-// black on white. Left out: the pages and the delivery of a job, which belong to the surfaces
-// built on it (PDF for paper and files, pictures); colours, pen styles, bold and italic text.
+// Internal to the platform: the drawing of a job with QPainter onto a vector device (PDF), in
+// device pixels (one pixel a dot). Implements the rectangle, line and text geometry of the
+// printer surface as the dot drawing has it (DotShapes.h), solid black on white; black shapes
+// wait and go out together, lines wider than a dot as stroked lines of the pen's width, so that a
+// page names its colour and pen once a batch rather than once a shape. Left out: the pages and
+// the delivery of a job, which belong to the surfaces built on it (PDF for paper and files);
+// colours, pen styles, bold and italic text. Pictures are not drawn here: TDotDrawing fills
+// their dots itself.
 
 #include <QLineF>
 #include <QPainter>
@@ -28,23 +32,14 @@ class TPainterSurface : public TSurface {
   bool EndPainting();
   // Limits drawing to the page's printable area: dots outside it are dropped.
   void ClipToDevice();
-  // For a vector device (PDF): black shapes wait and go out together, lines wider than a dot as
-  // stroked lines of the pen's width, so that a page names its colour and pen once a batch
-  // rather than once a shape. Pictures draw each shape at once, as a filled shape, on its dots.
-  void SetVectorOutput(bool vector) { vector_ = vector; }
   // Draws the waiting shapes; before the page or the painter ends.
   void FlushShapes();
-  // The device is white and nothing is drawn on it yet: white fills are left out until
-  // something is (a page drawn again in bands would paper each band twice).
-  void SetPaperBlank() { blank_ = true; }
 
  private:
   void FillBlack(const QRect& rect);
   void FillWhite(const QRect& rect);
 
   QPainter painter_;
-  bool vector_ = false;
-  bool blank_ = false;
   // Black shapes not yet drawn; their order among themselves leaves the same dots.
   std::vector<QRect> blackRects_;
   QPainterPath bands_;                          // lines of a one-dot pen, as filled shapes

@@ -8,7 +8,6 @@ TPdfJobSurface::TPdfJobSurface(const std::string& title, const QPageLayout& layo
   writer_.setTitle(QString::fromStdString(title));
   writer_.setCreator(QStringLiteral("Korvane"));
   writer_.setResolution(dotsPerInch);
-  SetVectorOutput(true);
   if (!writer_.setPageLayout(layout) || !BeginPainting(writer_)) {
     const std::string where = sink_->Where();
     Abandon();

@@ -1,5 +1,6 @@
 #pragma once
-// Jobs drawn onto pictures in memory, one picture a page, through the same painter code as paper.
+// Jobs drawn onto pictures in memory, one picture a page, by the same band drawing as the page
+// pictures and the printer's pages (TDotDrawing), each page drawn whole.
 
 #include <memory>
 #include <string>

@@ -1,7 +1,9 @@
 #pragma once
-// A page drawn on a dot grid in bands of rows, one bit a dot: the page pictures' own drawing,
-// for anything that takes a page a row at a time (a PNG file, the image a printer receives).
-// Each band is a few megabytes whatever the resolution; the page is drawn again for each band.
+// A page drawn on a dot grid in bands of rows, one bit a dot, by the program's own scan
+// conversion (TDotDrawing): the page pictures' drawing, for anything that takes a page a row at a
+// time (a PNG file, the image a printer receives, a preview). Each band is a few megabytes
+// whatever the resolution; the page is drawn again for each band, and its dots do not depend on
+// where the bands split.
 
 #include <functional>
 #include <memory>

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "DotDrawing.h"
 #include "PageImageImpl.h"
-#include "PainterSurface.h"
 
 namespace {
 
@@ -16,52 +16,65 @@ int PaperDots(double millimetres, int dotsPerInch) {
   return static_cast<int>(std::lround(millimetres * dotsPerInch / kMillimetresPerInch));
 }
 
-TPageImage BlankPage(int dotsPerInch, TPaper paper) {
-  const bool a4 = paper == TPaper::A4;
-  TPageImage page(PaperDots(a4 ? 210.0 : 215.9, dotsPerInch),
-                  PaperDots(a4 ? 297.0 : 279.4, dotsPerInch));
+// A whole page's dots, drawn as the bands of a page picture draw them.
+struct DrawnPage {
+  DrawnPage(int width, int height, int dotsPerInch)
+      : rows(width, height), texts(dotsPerInch), drawing(rows, 0, 0, texts) {}
+  TDotRows rows;
+  TTextShapes texts;
+  TDotDrawing drawing;
+};
+
+TPageImage Picture(const TDotRows& rows, int dotsPerInch) {
+  TPageImage page(rows.Width(), rows.Height());
   QImage& image = page.Internals().image;
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
+  for (int y = 0; y < rows.Height(); ++y) {
+    uchar* grey = image.scanLine(y);
+    for (int x = 0; x < rows.Width(); ++x) {
+      grey[x] = rows.Ink(x, y) ? 0 : 255;
+    }
+  }
   return page;
 }
 
 // Each page is a picture of its own; the job's pages reach the target only when it is finished.
-class ImageSurface : public TPainterSurface {
+class ImageSurface : public TSurface {
  public:
   explicit ImageSurface(TImageTarget& target) : target_(target) { StartPage(); }
-  ~ImageSurface() override { EndPainting(); }
 
-  void NewPage() override {
-    EndPainting();
-    StartPage();
+  void NewPage() override { StartPage(); }
+  void Rectangle(int x1, int y1, int x2, int y2, int penWidth) override {
+    pages_.back()->drawing.Rectangle(x1, y1, x2, y2, penWidth);
+  }
+  void Line(int x1, int y1, int x2, int y2, int penWidth) override {
+    pages_.back()->drawing.Line(x1, y1, x2, y2, penWidth);
+  }
+  void Text(int x, int y, const std::string& text, const TTextStyle& style) override {
+    pages_.back()->drawing.Text(x, y, text, style);
   }
 
   void Finish() override {
-    EndPainting();
-    for (TPageImage& page : pages_) {
-      target_.AddPage(std::move(page));
+    for (const auto& page : pages_) {
+      target_.AddPage(Picture(page->rows, target_.DotsPerInch()));
     }
     pages_.clear();
   }
 
-  void Abandon() noexcept override {
-    EndPainting();
-    pages_.clear();
-  }
+  void Abandon() noexcept override { pages_.clear(); }
 
  private:
   void StartPage() {
-    pages_.push_back(BlankPage(target_.DotsPerInch(), target_.Paper()));
-    if (!BeginPainting(pages_.back().Internals().image)) {
-      throw EPrinterError("Could not start drawing on page " + std::to_string(pages_.size()) +
-                          " of a picture in memory.");
-    }
+    const bool a4 = target_.Paper() == TPaper::A4;
+    const int dots = target_.DotsPerInch();
+    pages_.push_back(std::make_unique<DrawnPage>(PaperDots(a4 ? 210.0 : 215.9, dots),
+                                                 PaperDots(a4 ? 297.0 : 279.4, dots), dots));
   }
 
   TImageTarget& target_;
-  std::vector<TPageImage> pages_;
+  std::vector<std::unique_ptr<DrawnPage>> pages_;
 };
 
 }  // namespace

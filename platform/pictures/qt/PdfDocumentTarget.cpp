@@ -34,7 +34,6 @@ class PdfPages final : public TPainterSurface {
   PdfPages(int dotsPerInch, TPaper paper, TPageOrigin origin)
       : paper_(paper), origin_(origin), buffer_(&bytes_), writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
-    SetVectorOutput(true);
     writer_.setCreator(QStringLiteral("Korvane"));
     writer_.setResolution(dotsPerInch);
     const QPageSize size(paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter);

@@ -1,5 +1,5 @@
 #pragma once
-// Internal to the platform: where the ink of the drawing operations lies, the same for every
+// Where the ink of the drawing operations lies, the same for every
 // backend that paints them (pictures, PDF, SVG): a rectangle as the pen's black edges around a
 // white inside, a line along an axis as one black box, any other line as the pen's band.
 
