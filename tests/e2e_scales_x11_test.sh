@@ -2,6 +2,9 @@
 # Korvane Scales in a real X server, used with the keyboard alone from start to print: a
 # diameter typed, a page chosen, a page range named, Ctrl+P printing on the private CUPS
 # daemon's default printer, Ctrl+S saving a PDF, Ctrl+Q leaving; screenshots along the way.
+# Where AT-SPI can be read (at-spi2-core, python3-gi, gir1.2-atspi-2.0), the fields' accessible
+# names and values with their units and the preview's description are read from it, on a
+# private session bus.
 #   e2e_scales_x11_test.sh PROGRAM CUPS_DIR SCREENSHOT_DIR
 # Exit code 77 (skipped) when the X tools are not installed or the daemon is not running.
 set -uo pipefail
@@ -22,6 +25,18 @@ if [ ! -S "$cups/cups.sock" ]; then
   exit 77
 fi
 
+# AT-SPI on a session bus of the test's own.
+atspi_python=/usr/bin/python3
+tree_script=$(dirname "$0")/e2e_accessible_tree.py
+atspi=no
+if [ -x /usr/libexec/at-spi-bus-launcher ] && command -v dbus-run-session >/dev/null &&
+  "$atspi_python" -c "import gi; gi.require_version('Atspi', '2.0')" 2>/dev/null; then
+  if [ -z "${KORVANE_PRIVATE_BUS:-}" ]; then
+    exec dbus-run-session -- env KORVANE_PRIVATE_BUS=1 bash "$0" "$@"
+  fi
+  atspi=yes
+fi
+
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -30,9 +45,11 @@ fail() {
 
 xvfb_pid=
 app_pid=
+bus_pid=
 work=$(mktemp -d)
 cleanup() {
   [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -82,6 +99,20 @@ last_job() {  # the newest job of the daemon: "id title"
   lpstat -W all -o 2>/dev/null | awk '{print $1}' | sed 's/.*-//' | sort -n | tail -n1
 }
 
+if [ "$atspi" = yes ]; then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+  bus_pid=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  sleep 1
+fi
+# The accessible tree's line of a role and name holds the text shown ($3) or the description.
+accessible() {
+  "$atspi_python" -W ignore "$tree_script" korvane-scales 2>/dev/null > "$shots/$1.txt"
+}
+expect_line() {  # FILE PATTERN WHAT
+  grep -E -q "$2" "$shots/$1.txt" || fail "AT-SPI: $3 (see $shots/$1.txt)"
+}
+
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 window=$(wait_for "^$TITLE\$") || { fail "the window did not appear"; cat "$work/program.log"; exit 1; }
@@ -101,6 +132,16 @@ typed 300
 keys Tab
 sleep 3
 shot 1-diameter-typed
+if [ "$atspi" = yes ]; then
+  accessible 1-tree
+  expect_line 1-tree $'^spin button\tDiameter\t300.0 mm\t' "Diameter with its value and unit"
+  expect_line 1-tree $'^spin button\tHorizontal resolution\t600.0 dpi\t' \
+    "Horizontal resolution with its value and unit"
+  expect_line 1-tree $'^spin button\tZero at\t0.0°\t' "Zero at in degrees"
+  expect_line 1-tree $'\tPreview\t.*\tAzimuth ring of 300.0 mm diameter, band 25.0 mm: [0-9]+ pages' \
+    "the preview's description"
+  expect_line 1-tree $'^text\tPages to print\t' "the page range's name"
+fi
 # The page shown: Alt+P reaches the page list; Down shows the first page alone.
 keys alt+p
 keys Down
@@ -153,4 +194,5 @@ else
   app_pid=
 fi
 [ "$failures" -eq 0 ] || exit 1
-echo "keyboard only: typed, chose a page, printed job $job, saved $pages pages, quit"
+echo "keyboard only: typed, chose a page, printed job $job, saved $pages pages, quit;" \
+  "AT-SPI read: $atspi"
