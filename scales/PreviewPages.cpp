@@ -22,10 +22,10 @@
 namespace {
 
 // One bit a dot as the bands give it: 1 paper, 0 ink.
-QImage PagePicture(const TRecordedJobs& jobs, int page, int dotsPerInch, TPaper paper,
+QImage PagePicture(const TRecordedJobs& jobs, int page, int dotsPerInch, QSize size,
                    TPageOrigin origin) {
-  const int width = PaperWidthDots(dotsPerInch, paper);
-  const int height = PaperHeightDots(dotsPerInch, paper);
+  const int width = size.width();
+  const int height = size.height();
   TPageBands bands(
       width, height, dotsPerInch, [&](TSurface& surface) { jobs.DrawPage(page, surface); }, origin);
   QImage picture(width, height, QImage::Format_Mono);
@@ -113,19 +113,39 @@ std::vector<QRect> OverviewPlaces(const TPreviewPages& result, const std::vector
 
 }  // namespace
 
-TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<bool>& cancel,
-                               const TPreviewProgress& progress, long long pictureBudget) {
-  TPreviewPages result;
+std::mutex& SheetDrawingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+TPreviewFrame FilePreviewFrame(const TExportOptions& options) {
   const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
-  result.DotsPerInch = options.DeviceDpi;
-  result.Origin = QPoint(area.Origin.Left, area.Origin.Top);
-  result.AreaWidth = area.Width;
-  result.AreaHeight = area.Height;
+  TPreviewFrame frame;
+  frame.DotsPerInch = area.DotsPerInch;
+  frame.Picture = QSize(PaperWidthDots(area.DotsPerInch, options.Paper),
+                        PaperHeightDots(area.DotsPerInch, options.Paper));
+  frame.Origin = QPoint(area.Origin.Left, area.Origin.Top);
+  frame.AreaWidth = area.Width;
+  frame.AreaHeight = area.Height;
+  return frame;
+}
+
+TPreviewPages DrawPreviewPages(const TExportOptions& options, const TPreviewFrame& frame,
+                               const std::atomic<bool>& cancel, const TPreviewProgress& progress,
+                               long long pictureBudget) {
+  TPreviewPages result;
+  result.DotsPerInch = frame.DotsPerInch;
+  result.Origin = frame.Origin;
+  result.AreaWidth = frame.AreaWidth;
+  result.AreaHeight = frame.AreaHeight;
+  result.PictureSize = frame.Picture;
+  const TPageOrigin origin{frame.Origin.x(), frame.Origin.y()};
   TExportOptions one = options;
   one.Copies = 1;
   auto recorded = std::make_shared<TRecordedJobs>();
   TRecordedJobs& jobs = *recorded;
   try {
+    const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
     PrintSheet(one, jobs);
   } catch (const EPrinterError& error) {
     result.Problem = QString::fromStdString(error.what());
@@ -139,7 +159,7 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
   const int count = static_cast<int>(pages.size());
   result.Jobs = recorded;
   result.JobPages = pages;
-  result.Paper = options.Paper;
+
   const std::vector<std::string> names = ScalePageNames(one, count);
   result.Sheets = count;
   bool placed = false;
@@ -156,8 +176,7 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
     placed = placed || page.Placed;
     result.Pages.push_back(std::move(page));
   }
-  const QSize paper(PaperWidthDots(area.DotsPerInch, options.Paper),
-                    PaperHeightDots(area.DotsPerInch, options.Paper));
+  const QSize paper = frame.Picture;
   const std::vector<QRect> places =
       OverviewPlaces(result, std::vector<QSize>(pages.size(), paper), placed);
   QRect bounds;
@@ -187,7 +206,7 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
       return;
     }
     try {
-      QImage picture = PagePicture(jobs, pages[at], area.DotsPerInch, options.Paper, area.Origin);
+      QImage picture = PagePicture(jobs, pages[at], frame.DotsPerInch, frame.Picture, origin);
       if (!places[at].isEmpty()) {
         shrunk[at] = Shrunk(
             picture, placed ? QRect(result.Origin, places[at].size()) : picture.rect(), step);
@@ -255,5 +274,5 @@ TPreviewPages DrawPreviewPages(const TExportOptions& options, const std::atomic<
 QImage DrawPreviewPage(const TPreviewPages& pages, int page) {
   const int dotsPerInch = pages.DotsPerInch;
   return PagePicture(*pages.Jobs, pages.JobPages.at(static_cast<std::size_t>(page)), dotsPerInch,
-                     pages.Paper, {pages.Origin.x(), pages.Origin.y()});
+                     pages.PictureSize, {pages.Origin.x(), pages.Origin.y()});
 }

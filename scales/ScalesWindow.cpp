@@ -114,6 +114,16 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   viewBar->addWidget(zoom_);
   viewBar->addWidget(screenLabel);
   viewBar->addWidget(screenDpi_);
+  target_ = new QComboBox;
+  target_->addItem(tr("Saved pages"));
+  target_->setAccessibleName(tr("Pages for"));
+  target_->setToolTip(
+      tr("The pages of Save..., on the page grid and margin of the settings; or "
+         "the pages of the printer chosen last, on its printable area."));
+  auto* targetLabel = new QLabel(tr("Pages &for:"));
+  targetLabel->setBuddy(target_);
+  viewBar->addWidget(targetLabel);
+  viewBar->addWidget(target_);
   range_ = new QLineEdit;
   range_->setPlaceholderText(tr("all"));
   range_->setAccessibleName(tr("Pages to print"));
@@ -167,6 +177,7 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
           [this](int page) { page_->setCurrentIndex(page + 1); });
   connect(page_, &QComboBox::currentIndexChanged, this, &ScalesWindow::PageChosen);
   connect(zoom_, &QComboBox::currentIndexChanged, this, &ScalesWindow::ZoomChosen);
+  connect(target_, &QComboBox::currentIndexChanged, this, &ScalesWindow::SettingsChanged);
   connect(screenDpi_, &QDoubleSpinBox::valueChanged, preview_, &PreviewView::SetScreenDotsPerInch);
   connect(cancel_, &QPushButton::clicked, this, &ScalesWindow::CancelPreview);
   connect(calibration_->PrintSquare(), &QPushButton::clicked, this, &ScalesWindow::PrintTestSquare);
@@ -222,8 +233,21 @@ void ScalesWindow::StartPreview() {
   cancelFlag_ = cancel;
   drawing_ = true;
   progress_->setValue(0);
+  TExportOptions options = check_.Options;
+  TPreviewFrame frame = FilePreviewFrame(options);
+  if (target_->currentIndex() == 1 && printer_) {
+    // The printer's pages: the tiles fill its printable area, in its own dots.
+    const TChosenPage& page = *printer_;
+    if (const std::string tight = FitScaleSheet(
+            options, {page.DotsPerInch, {page.Left, page.Top}, page.Width, page.Height});
+        !tight.empty()) {
+      drawing_ = false;
+      statusBar()->showMessage(tr("Not drawn: %1").arg(QString::fromStdString(tight)));
+      return;
+    }
+    frame = {page.DotsPerInch, QSize(page.Width, page.Height), QPoint(), page.Width, page.Height};
+  }
   statusBar()->showMessage(tr("Drawing the preview..."));
-  const TExportOptions options = check_.Options;
   auto* watcher = new QFutureWatcher<TPreviewPages>(this);
   connect(watcher, &QFutureWatcher<TPreviewPages>::finished, this, [this, watcher, request] {
     watcher->deleteLater();
@@ -234,8 +258,8 @@ void ScalesWindow::StartPreview() {
     PreviewDrawn(request);
   });
   QPointer<ScalesWindow> self(this);
-  watcher->setFuture(QtConcurrent::run([options, cancel, self, request] {
-    return DrawPreviewPages(options, *cancel, [&](int done, int total) {
+  watcher->setFuture(QtConcurrent::run([options, frame, cancel, self, request] {
+    return DrawPreviewPages(options, frame, *cancel, [&](int done, int total) {
       if (done == 1 || done % 4 == 0 || done == total) {
         QMetaObject::invokeMethod(
             self,
@@ -362,6 +386,7 @@ bool ScalesWindow::SaveTo(const QString& path) {
     return false;
   }
   std::ostringstream err;
+  const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
   if (ExportChecked(check.Options, err) != kExportDone) {
     statusBar()->showMessage(tr("Not saved: %1").arg(QString::fromStdString(err.str()).trimmed()));
     return false;
@@ -389,6 +414,7 @@ bool ScalesWindow::SaveWholeTo(const QString& path, const QString& strokeFont) {
   }
   const TParseResult parsed = ParseExportOptions(words);
   std::ostringstream err;
+  const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
   if (!parsed.Error.empty() || ExportChecked(parsed.Options, err) != kExportDone) {
     const QString why = QString::fromStdString(parsed.Error.empty() ? err.str() : parsed.Error);
     statusBar()->showMessage(tr("Not saved: %1").arg(why.trimmed()));
@@ -455,8 +481,11 @@ bool ScalesWindow::Print() {
   std::string problem;
   const std::string range = range_->text().toStdString();
   if (shown_ != nullptr && !shown_->Pages.empty()) {
-    ChoosePages(ScalePageNames(check.Options, static_cast<int>(shown_->Pages.size())), range,
-                problem);
+    std::vector<std::string> names;
+    for (const TPreviewPage& page : shown_->Pages) {
+      names.push_back(page.Name.toStdString());
+    }
+    ChoosePages(names, range, problem);
     if (!problem.empty()) {
       return fail(problem);
     }
@@ -468,6 +497,7 @@ bool ScalesWindow::Print() {
       return false;
     }
     const TChosenPage page = printers_->ChosenPage();
+    SetPrinter(page);
     // The tiles fill the printer's printable area, in its own dots, at the calibrated pair.
     TExportOptions options = check.Options;
     options.Copies = copies;
@@ -476,7 +506,10 @@ bool ScalesWindow::Print() {
       return fail(tight + " of the printer \"" + page.Queue + "\"");
     }
     TRecordedJobs jobs;
-    PrintSheet(options, jobs);
+    {
+      const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
+      PrintSheet(options, jobs);
+    }
     if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
       return fail("nothing was drawn for the printer \"" + page.Queue + "\"");
     }
@@ -524,12 +557,16 @@ bool ScalesWindow::PrintTestSquare() {
       return false;
     }
     const TChosenPage page = printers_->ChosenPage();
+    SetPrinter(page);
     TExportOptions options;
     options.Sheet = TSheet::Calibration;
     options.DotsPerInchHor = design.DotsPerInchHor;
     options.DotsPerInchVer = design.DotsPerInchVer;
     TRecordedJobs jobs;
-    PrintSheet(options, jobs);
+    {
+      const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
+      PrintSheet(options, jobs);
+    }
     if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
       statusBar()->showMessage(tr("Not printed: the square could not be drawn."));
       return false;
@@ -574,4 +611,21 @@ bool ScalesWindow::UseMeasured() {
   settings_->SetResolution(pair.Hor, pair.Ver);
   Remember(squareQueue_, squareDotsPerInch_, pair.Hor, pair.Ver);
   return true;
+}
+
+void ScalesWindow::SetPrinter(const TChosenPage& page) {
+  printer_ = page;
+  const QString text =
+      tr("Printer \"%1\" at %2 dpi").arg(QString::fromStdString(page.Queue)).arg(page.DotsPerInch);
+  if (target_->count() < 2) {
+    target_->addItem(text);
+  } else {
+    target_->setItemText(1, text);
+  }
+  // The preview follows the printer chosen; its pages are those that printer receives.
+  if (target_->currentIndex() == 1) {
+    SettingsChanged();
+  } else {
+    target_->setCurrentIndex(1);
+  }
 }

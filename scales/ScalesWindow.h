@@ -8,13 +8,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "PreviewPages.h"
 #include "ScaleDesign.h"
+#include "SystemPrinting.h"
 
 class QAction;
 class QLineEdit;
-class TSystemPrinters;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -40,6 +41,8 @@ class ScalesWindow : public QMainWindow {
 
   SettingsForm* Settings() const { return settings_; }
   PreviewView* Preview() const { return preview_; }
+  // Which pages the preview shows: 0 the saved pages, 1 the printer's chosen last.
+  QComboBox* PagesFor() const { return target_; }
   // The design as checked last: its options when good.
   const TDesignCheck& Check() const { return check_; }
   // Whether a preview is being drawn; tests wait for it to end.
@@ -76,6 +79,7 @@ class ScalesWindow : public QMainWindow {
   void PrintClicked();
   void UpdateDescription();
   bool ChoosePrinter(int& copies, bool& collate);
+  void SetPrinter(const TChosenPage& page);
   void Remember(const std::string& queue, int dotsPerInch, int hor, int ver);
 
   SettingsForm* settings_ = nullptr;
@@ -92,6 +96,8 @@ class ScalesWindow : public QMainWindow {
   QAction* saveWhole_ = nullptr;
   QTimer* settle_ = nullptr;
   QLineEdit* range_ = nullptr;
+  QComboBox* target_ = nullptr;  // the preview's pages: saved, or the printer's
+  std::optional<TChosenPage> printer_;
   CalibrationPanel* calibration_ = nullptr;
   std::unique_ptr<TResolutionMemory> memory_;
   // The test square's printer and pair, once printed.

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <cstdlib>
 #include <string>
@@ -14,6 +17,8 @@
 #include "PdfKit.h"
 #include "PdfRaster.h"
 #include "PictureSession.h"
+#include "PreviewPages.h"
+#include "PreviewView.h"
 #include "RealPrinting.h"
 #include "ScalesWindow.h"
 #include "SettingsForm.h"
@@ -52,6 +57,15 @@ struct TRingWindow {
   }
   ~TRingWindow() { unsetenv("XDG_CONFIG_HOME"); }
 };
+
+// Lets the window draw its preview to the end.
+void Settle(ScalesWindow& window) {
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  } while (window.Drawing() && waited.elapsed() < 120000);
+}
 
 }  // namespace
 
@@ -103,6 +117,27 @@ TEST_F(ScalesPrinting, DeliversTheExportersPagesDotForDot) {
     ASSERT_EQ(window.size(), exporter.size());
     for (std::size_t page = 0; page < window.size(); ++page) {
       EXPECT_TRUE(window[page] == exporter[page]) << "page " << page + 1;
+    }
+    // Once printed, the preview shows that printer's pages: the delivered ones, dot for dot,
+    // from the printable corner.
+    Settle(ring.window);
+    EXPECT_EQ(ring.window.PagesFor()->currentIndex(), 1);
+    const TPreviewPages* preview = ring.window.Preview()->Pages();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->Pages.size(), window.size());
+    const TChosenPage chosen = TSystemPrinter::Instance()->ChosenPage();
+    EXPECT_EQ(preview->DotsPerInch, dots);
+    for (std::size_t page = 0; page < window.size(); ++page) {
+      SCOPED_TRACE("preview page " + std::to_string(page + 1));
+      const QImage& picture = preview->Pages[page].Picture;
+      int differ = 0;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+          differ +=
+              (picture.pixelIndex(x, y) == 0) != window[page].Ink(x + chosen.Left, y + chosen.Top);
+        }
+      }
+      EXPECT_EQ(differ, 0);
     }
   }
 }

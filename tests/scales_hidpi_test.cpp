@@ -26,7 +26,8 @@ TEST(ScalesPreview, OneDotAPixelIsSharpAtAFractionalScale) {
   const TDesignCheck check = CheckDesign(design);
   ASSERT_TRUE(check.Ok()) << check.Reason;
   const std::atomic<bool> cancel{false};
-  auto pages = std::make_shared<const TPreviewPages>(DrawPreviewPages(check.Options, cancel));
+  auto pages = std::make_shared<const TPreviewPages>(
+      DrawPreviewPages(check.Options, FilePreviewFrame(check.Options), cancel));
   ASSERT_GT(pages->Pages.size(), 1u);
   PreviewView view;
   view.SetPages(pages);

@@ -284,8 +284,10 @@ TEST(ScalesWindow, PagesBeyondThePreviewsMemoryAreDrawnWhenShownWithTheSameDots)
   const TDesignCheck check = CheckDesign(design);
   ASSERT_TRUE(check.Ok()) << check.Reason;
   const std::atomic<bool> cancel{false};
-  const TPreviewPages kept = DrawPreviewPages(check.Options, cancel);
-  const TPreviewPages lean = DrawPreviewPages(check.Options, cancel, {}, 0);
+  const TPreviewPages kept =
+      DrawPreviewPages(check.Options, FilePreviewFrame(check.Options), cancel);
+  const TPreviewPages lean =
+      DrawPreviewPages(check.Options, FilePreviewFrame(check.Options), cancel, {}, 0);
   ASSERT_EQ(kept.Pages.size(), lean.Pages.size());
   ASSERT_GT(kept.Pages.size(), 1u);
   EXPECT_TRUE(kept.Overview == lean.Overview) << "the overview is kept whatever the memory";
