@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds korvane and korvane-export, and starts korvane.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh run

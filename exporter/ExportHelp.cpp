@@ -68,7 +68,8 @@ The ring and the tape (millimetres with one decimal, degrees):
 )" + ScaleHelpLines(kHelpColumn) +
          R"(  --whole FILE.svg         also, or instead of -o, the sheet untiled as one
                            drawing at its true size in mm, its cutting lines,
-                           guides, graduations and numbers in named groups
+                           guides, graduations and numbers in named groups;
+                           not with --print
   --stroke-font NAME       the whole drawing's numbers as single strokes from a
                            Hershey font: a .jhf file, or a name such as futural
                            in /usr/share/hershey-fonts (hershey-fonts-data)

@@ -371,6 +371,10 @@ class TOptionValues {
         throw TBadInput{"--stroke-font applies only to the drawing of --whole"};
       }
       options.StrokeFont = words_.Value("--stroke-font");
+      if (options.StrokeFont.empty()) {
+        throw TBadInput{
+            "--stroke-font: no font named; give a Hershey font (futural) or its .jhf file"};
+      }
     }
     if (ring) {
       ReadRing(options, pages, marks);

@@ -1,5 +1,8 @@
 #include "ExportRun.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +61,22 @@ TDestination Checked(const std::string& name) {
 std::string PageName(const std::string& output, int number) {
   const std::size_t dot = output.size() - 4;
   return output.substr(0, dot) + "-" + std::to_string(number) + output.substr(dot);
+}
+
+// The pages of an earlier, larger set beyond this one's count: out/strips-4.png ... for as long
+// as files (or links) of the names follow on. Placing the new set removes them, so that the
+// folder never holds a set mixed from two runs.
+std::vector<std::string> PagesBeyond(const std::string& output, int count) {
+  std::vector<std::string> names;
+  for (int number = count + 1;; ++number) {
+    const std::string name = PageName(output, number);
+    struct stat status {};
+    if (lstat(name.c_str(), &status) != 0 ||
+        !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
+      return names;
+    }
+    names.push_back(name);
+  }
 }
 
 // The files of one run, written beside their names and put in place together at the end.
@@ -145,6 +164,29 @@ void ExportPages(const TRecordedJobs& jobs, const TExportOptions& options, const
   }
 }
 
+// Open files a run may need at once: Qt's fonts and event threads, the printing module, the
+// staged files and the folder's lock, with room to spare. Below it, the font configuration is
+// silently lost and Qt's event threads end the program by a trap.
+constexpr rlim_t kFewestOpenFiles = 32;
+
+// An empty string when the run may open enough files, raising its own limit up to the hard
+// one where that is allowed; otherwise why not.
+std::string OpenFilesProblem() {
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kFewestOpenFiles) {
+    return "";
+  }
+  if (limit.rlim_max >= kFewestOpenFiles) {
+    limit.rlim_cur = kFewestOpenFiles;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) {
+      return "";
+    }
+  }
+  return "only " + std::to_string(limit.rlim_cur) +
+         " files may be open at once (ulimit -n); an export needs " +
+         std::to_string(kFewestOpenFiles);
+}
+
 int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostream& err) {
   if (options.Print) {
     return PrintOnQueue(options, err);
@@ -168,6 +210,7 @@ int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostre
     }
     const std::string whole = options.Whole.empty() ? std::string() : WholeDrawing(options);
     TStaged staged;
+    TStaleNames stale;
     // Without -o only the untiled drawing is written.
     switch (options.Output.empty() ? TOutputKind::Text : options.Kind) {
       case TOutputKind::Text:
@@ -181,6 +224,7 @@ int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostre
       case TOutputKind::Png:
       case TOutputKind::Svg:
         ExportPages(jobs, options, area, staged);
+        stale = [&] { return PagesBeyond(options.Output, jobs.PageCount()); };
         break;
     }
     if (!options.Whole.empty()) {
@@ -191,7 +235,7 @@ int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostre
     for (const std::unique_ptr<TStagedFile>& file : staged) {
       all.push_back(file.get());
     }
-    PlaceAll(all);
+    PlaceAll(all, stale);
   } catch (const TBadDestination& bad) {
     err << kProgram << ": " << bad.Message << '\n';
     return kExportBadInput;
@@ -203,6 +247,10 @@ int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostre
 }
 
 int Export(const TExportOptions& options, std::ostream& out, std::ostream& err) {
+  if (const std::string problem = OpenFilesProblem(); !problem.empty()) {
+    err << kProgram << ": " << problem << '\n';
+    return kExportFailed;
+  }
   // No display is needed, nor wanted: the pages are pictures in memory.
   const TPictureSession platform(kProgram);
   if (!platform.Ok()) {

@@ -5,6 +5,11 @@ void ReadPrinting(const TCommandWords& words, TExportOptions& options) {
     throw TBadInput{"--print and " + words.Spelling.at("--output") +
                     ": give one; --print sends the sheet to a printer, -o writes a file"};
   }
+  // The untiled drawing is a file: it is written by a run of its own, so that a run either
+  // prints or writes files, each whole or not at all.
+  if (words.Has("--whole")) {
+    throw TBadInput{"--print and --whole: give one; --whole writes the untiled drawing to a file"};
+  }
   options.Print = true;
   options.Queue = words.Value("--print");
   const auto repeated = words.Repeated.find("--print-option");

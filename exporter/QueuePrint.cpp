@@ -8,6 +8,7 @@
 #include "PageArea.h"
 #include "PrinterError.h"
 #include "PrintingModule.h"
+#include "QuotedFileName.h"
 #include "RecordedJobs.h"
 #include "SettingRanges.h"
 #include "SystemPrinting.h"
@@ -39,6 +40,22 @@ TQueueChoice Choice(const TExportOptions& options) {
 
 }  // namespace
 
+void HandOver(const TRecordedJobs& jobs, TPrintTarget& target) {
+  int finished = 0;
+  try {
+    jobs.Replay(target, &finished);
+  } catch (const EPrinterError& error) {
+    const std::size_t total = jobs.Jobs().size();
+    if (total < 2) {
+      throw;
+    }
+    throw EPrinterError(std::string(error.what()) + " " +
+                        (finished == 0 ? "None" : std::to_string(finished)) + " of the " +
+                        std::to_string(total) + " print jobs " + (finished == 1 ? "was" : "were") +
+                        " handed over.");
+  }
+}
+
 int PrintOnQueue(TExportOptions options, std::ostream& err) {
   const auto fail = [&](const std::string& message, int code) {
     err << kProgram << ": " << message << '\n';
@@ -58,7 +75,7 @@ int PrintOnQueue(TExportOptions options, std::ostream& err) {
       // Uncalibrated, the printer's own dots are the best guess at its true size.
       const int tenths = area.DotsPerInch * 10;
       if (tenths < kDotsPerInchHorRange.Lowest || tenths > kDotsPerInchHorRange.Highest) {
-        return fail("the printer \"" + page.Queue + "\" prints " +
+        return fail("the printer " + QuotedFileName(page.Queue) + " prints " +
                         std::to_string(area.DotsPerInch) +
                         " dots per inch, outside the windows' resolutions: give --resolution",
                     kExportBadInput);
@@ -67,16 +84,17 @@ int PrintOnQueue(TExportOptions options, std::ostream& err) {
       options.DotsPerInchVer = tenths;
     }
     if (const std::string problem = FitScaleSheet(options, area); !problem.empty()) {
-      return fail(problem + " of the printer \"" + page.Queue + "\"", kExportBadInput);
+      return fail(problem + " of the printer " + QuotedFileName(page.Queue), kExportBadInput);
     }
     // Every job is drawn before the first is handed over, and each job goes whole or not at all.
     TRecordedJobs jobs;
     PrintSheet(options, jobs);
     if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
-      return fail("Nothing was printed on the printer \"" + page.Queue + "\".", kExportFailed);
+      return fail("Nothing was printed on the printer " + QuotedFileName(page.Queue) + ".",
+                  kExportFailed);
     }
     printers->BeginCommand();
-    jobs.Replay(*printers);
+    HandOver(jobs, *printers);
   } catch (const EPrinterError& error) {
     return fail(error.what(), kExportFailed);
   }

@@ -6,6 +6,11 @@
 #include <iosfwd>
 
 #include "ExportOptions.h"
+#include "RecordedJobs.h"
+
+// Hands every job over to target; when one fails after others went out, the EPrinterError
+// raised says how many were handed over, so that copies already printing are not sent again.
+void HandOver(const TRecordedJobs& jobs, TPrintTarget& target);
 
 // Chooses the queue, draws every job, then hands each one over whole; a failure is one line on
 // err naming the printer. Returns the exit code. Runs inside the run's picture session.

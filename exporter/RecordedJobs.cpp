@@ -49,7 +49,7 @@ void TRecordedJobs::DrawPage(int index, TSurface& surface) const {
   ReplayPage(pages_.at(static_cast<std::size_t>(index)), surface);
 }
 
-void TRecordedJobs::Replay(TPrintTarget& target) const {
+void TRecordedJobs::Replay(TPrintTarget& target, int* finished) const {
   for (const TRecordedJob& job : jobs_) {
     std::unique_ptr<TSurface> surface = target.StartJob(job.Title);
     try {
@@ -63,6 +63,9 @@ void TRecordedJobs::Replay(TPrintTarget& target) const {
     } catch (...) {
       surface->Abandon();
       throw;
+    }
+    if (finished != nullptr) {
+      ++*finished;
     }
   }
 }

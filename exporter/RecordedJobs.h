@@ -31,8 +31,9 @@ class TRecordedJobs : public TPrintTarget {
   // The same jobs with only the pages at those places of each job (from 0, in order); a job
   // left with no page is left out.
   TRecordedJobs WithPages(const std::vector<int>& places) const;
-  // Replays every job, page by page, onto target.
-  void Replay(TPrintTarget& target) const;
+  // Replays every job, page by page, onto target; finished, where given, counts the jobs that
+  // ended well, also when a later one fails.
+  void Replay(TPrintTarget& target, int* finished = nullptr) const;
 
   // A finished job's pages, each kept once among the distinct pages.
   void AddJob(const std::string& title, const TDrawList& pages);

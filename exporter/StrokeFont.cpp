@@ -1,8 +1,11 @@
 #include "StrokeFont.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "QuotedFileName.h"
@@ -44,6 +47,63 @@ bool ReadGlyph(std::istream& in, TStrokeGlyph& glyph) {
   return true;
 }
 
+// A glyph with at least one point to draw.
+bool Drawn(const TStrokeGlyph* glyph) {
+  if (glyph == nullptr) {
+    return false;
+  }
+  for (const std::vector<TStrokePoint>& stroke : glyph->Strokes) {
+    if (!stroke.empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The whole file, or a problem: only a regular file of a font's size is read, so that a device
+// (/dev/zero) or a FIFO named by mistake is refused at once instead of read without end.
+std::string ReadFontFile(const std::string& path, std::string& problem) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    problem = std::strerror(errno);
+    return {};
+  }
+  struct stat status {};
+  std::string bytes;
+  if (fstat(descriptor, &status) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    problem = "it is not a regular file";
+  } else if (status.st_size > TStrokeFont::kLargestFile) {
+    problem = "it is larger than any Hershey font (over " +
+              std::to_string(TStrokeFont::kLargestFile / 1024) + " KB)";
+  } else {
+    // One byte more than the limit: a file that grows while it is read is cut off, not followed.
+    bytes.resize(static_cast<std::size_t>(TStrokeFont::kLargestFile) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = read(descriptor, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n < 0) {
+        problem = std::strerror(errno);
+        break;
+      }
+      if (n == 0) {
+        break;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    if (problem.empty() && got > static_cast<std::size_t>(TStrokeFont::kLargestFile)) {
+      problem = "it grew past the size of any Hershey font while it was read";
+    }
+  }
+  close(descriptor);
+  return problem.empty() ? bytes : std::string();
+}
+
 }  // namespace
 
 TStrokeFont TStrokeFont::Load(const std::string& name, std::string& problem) {
@@ -51,9 +111,10 @@ TStrokeFont TStrokeFont::Load(const std::string& name, std::string& problem) {
                     (name.size() < 4 || name.substr(name.size() - 4) != ".jhf");
   const std::string path = bare ? std::string(kHersheyFontFolder) + "/" + name + ".jhf" : name;
   TStrokeFont font;
-  std::ifstream in(path);
-  if (!in) {
-    problem = QuotedFileName(path) + " cannot be read: " + std::strerror(errno) +
+  std::string reason;
+  std::istringstream in(ReadFontFile(path, reason));
+  if (!reason.empty()) {
+    problem = QuotedFileName(path) + " cannot be read: " + reason +
               (bare ? " (the Hershey fonts come with the package hershey-fonts-data)" : "");
     return font;
   }
@@ -65,8 +126,14 @@ TStrokeFont TStrokeFont::Load(const std::string& name, std::string& problem) {
     }
     font.glyphs_[static_cast<char>(c)] = glyph;
   }
-  if (font.glyphs_.count('9') == 0) {
-    problem = QuotedFileName(path) + " is no Hershey font of the printable characters";
+  // The drawing's numbers are all it writes: each digit must have strokes of its own.
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    if (!Drawn(font.Glyph(digit))) {
+      problem = QuotedFileName(path) +
+                " is no Hershey font of the printable characters (it has no " +
+                std::string(1, digit) + ")";
+      break;
+    }
   }
   return font;
 }

@@ -23,10 +23,13 @@ struct TStrokeGlyph {
 
 class TStrokeFont {
  public:
-  // The file named, or a bare name in the fonts' folder; an empty problem when it was read.
+  // The file named, or a bare name in the fonts' folder; an empty problem when it was read. Only
+  // a regular file up to kLargestFile is read, and its digits must all be drawn.
   static TStrokeFont Load(const std::string& name, std::string& problem);
   // The glyph of a printable ASCII character; nullptr where the font has none.
   const TStrokeGlyph* Glyph(char c) const;
+  // No Hershey font comes near this many bytes (the largest of hershey-fonts-data has 16 KB).
+  static constexpr long kLargestFile = 1024 * 1024;
   // Font units from the top of a capital to the baseline.
   static constexpr int kCapTop = -12;
   static constexpr int kBaseline = 9;

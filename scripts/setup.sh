@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages, then configures and builds the program in build/.
-#   setup.sh run    what building and running the program needs; builds the program only
+#   setup.sh run    what building and running the programs needs; builds korvane and korvane-export
 #   setup.sh test   that and what the tests add; builds everything, tests included
 set -euo pipefail
 mode=${1:?usage: setup.sh run|test}
@@ -47,7 +47,8 @@ if [ "$mode" = test ]; then
   targets=(all)
 else
   [ -f build/CMakeCache.txt ] || options+=(-DBUILD_TESTING=OFF)
-  targets=(korvane korvane-scales)
+  # The programs: the README's how-tos go on from ./run.sh to korvane-export and korvane-scales.
+  targets=(korvane korvane-export korvane-scales)
 fi
 echo "Building in build/ (log: build.log)"
 if ! cmake -S . -B build "${options[@]}" > build.log 2>&1 ||

@@ -1,5 +1,6 @@
 #include "ExporterRuns.h"
 
+#include <locale.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,19 +30,27 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-std::string ExporterCommand(const std::vector<std::string>& arguments) {
-  std::string command = ShellQuoted(KORVANE_EXPORT_PROGRAM);
+std::string ExporterProgram() {
+  return KORVANE_EXPORT_PROGRAM;
+}
+
+std::string ExporterCommand(const std::vector<std::string>& arguments, const std::string& program) {
+  std::string command = ShellQuoted(program);
   for (const std::string& argument : arguments) {
     command += " " + ShellQuoted(argument);
   }
   return command;
 }
 
-TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
-                              const std::string& folder, const std::string& outRedirect) {
+namespace {
+
+TExporterRun Run(const std::string& program, const std::string& setUp,
+                 const std::vector<std::string>& arguments, const std::string& folder,
+                 const std::string& outRedirect) {
   // The captured output lives outside folder, whose listing the tests check.
   const TScratchFolder capture;
-  std::string command = "cd " + ShellQuoted(folder) + " && " + setUp + ExporterCommand(arguments);
+  std::string command =
+      "cd " + ShellQuoted(folder) + " && " + setUp + ExporterCommand(arguments, program);
   command += outRedirect.empty() ? " >" + ShellQuoted(capture.File("out")) : " " + outRedirect;
   command += " 2>" + ShellQuoted(capture.File("err"));
   TExporterRun run;
@@ -48,6 +58,18 @@ TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::s
   run.Out = ReadWhole(capture.File("out"));
   run.Err = ReadWhole(capture.File("err"));
   return run;
+}
+
+}  // namespace
+
+TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
+                              const std::string& folder, const std::string& outRedirect) {
+  return Run(ExporterProgram(), setUp, arguments, folder, outRedirect);
+}
+
+TExporterRun RunProgramAfter(const std::string& program, const std::string& setUp,
+                             const std::vector<std::string>& arguments, const std::string& folder) {
+  return Run(program, setUp, arguments, folder, "");
 }
 
 TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::string& folder) {
@@ -82,6 +104,16 @@ std::map<std::string, TEntry> FolderEntries(const std::string& folder) {
     entries[item.path().lexically_relative(folder).string()] = entry;
   }
   return entries;
+}
+
+std::string SystemReason(int error) {
+  const locale_t environment = newlocale(LC_ALL_MASK, "", nullptr);
+  if (environment == nullptr) {
+    return std::strerror(error);
+  }
+  const std::string reason = strerror_l(error, environment);
+  freelocale(environment);
+  return reason;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

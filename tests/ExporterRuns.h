@@ -20,10 +20,20 @@ TExporterRun RunExporter(const std::vector<std::string>& arguments, const std::s
 // redirected as outRedirect says (">&-" closes it) or captured when it is empty.
 TExporterRun RunExporterAfter(const std::string& setUp, const std::vector<std::string>& arguments,
                               const std::string& folder, const std::string& outRedirect = "");
-// The command line that runs korvane-export with these arguments, for sh -c.
-std::string ExporterCommand(const std::vector<std::string>& arguments);
+// The same with another copy of korvane-export, as a test that runs it as another user has.
+TExporterRun RunProgramAfter(const std::string& program, const std::string& setUp,
+                             const std::vector<std::string>& arguments, const std::string& folder);
+// The built korvane-export.
+std::string ExporterProgram();
+// The command line that runs korvane-export (or program) with these arguments, for sh -c.
+std::string ExporterCommand(const std::vector<std::string>& arguments,
+                            const std::string& program = ExporterProgram());
 
 std::vector<std::string> SplitLines(const std::string& text);
+
+// The system's reason for an error number as the exporter gives it, in the language this
+// test's environment chooses ("File too large", "Die Datei ist zu groß").
+std::string SystemReason(int error);
 
 // A new, empty folder, removed with everything in it at the end.
 class TScratchFolder {

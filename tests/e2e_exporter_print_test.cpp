@@ -178,6 +178,37 @@ TEST_F(ExporterPrinting, CopiesMakeTheWindowsJobsOnTheDaemonsDefaultPrinter) {
   EXPECT_TRUE(PrivateCups::Run(std::string("lpadmin -d ") + PrivateCups::kPdfQueue));
 }
 
+// The ring and the tape print a job a copy, as the windows' sheets do.
+TEST_F(ExporterPrinting, CopiesOfTheRingAndTheTapeAreAJobEach) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* title;
+  } cases[] = {
+      {"a ring, 2 copies", {"ring", "--diameter", "300", "--copies", "2"}, "Azimuth ring"},
+      {"a tape, 3 copies", {"tape", "--circumference", "1000", "--copies", "3"}, "Degree tape"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetEarlierJobs();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back(std::string("--print=") + PrivateCups::k300Queue);
+    const TExporterRun run = Export(arguments);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), std::stoul(c.arguments[4]));
+    const int pages = PdfPageCount(PrivateCups::SentDocument(jobs[0].id));
+    EXPECT_GE(pages, 1);
+    for (const CupsJob& job : jobs) {
+      SCOPED_TRACE("job " + std::to_string(job.id));
+      EXPECT_EQ(job.title, c.title);
+      EXPECT_EQ(job.state, "completed");
+      EXPECT_EQ(job.copies, 1);
+      EXPECT_EQ(PdfPageCount(PrivateCups::SentDocument(job.id)), pages) << "a whole sheet a job";
+    }
+  }
+}
+
 // The queue's own options reach the job as lp -o passes them, and the page is drawn in the dots
 // of the resolution chosen, from that resolution's printable corner, on the paper chosen.
 TEST_F(ExporterPrinting, PrintOptionsAndPaperChooseTheJobsDots) {
@@ -234,6 +265,12 @@ TEST_F(ExporterPrinting, StoppedOrMissingQueueIsOneLineAndNoJob) {
        nothing,
        1,
        "\"korvane-none\": the printing system has no such printer"},
+      {"a queue name with a newline, quoted as file names are",
+       {"calibration", "--print=korvane\nnone"},
+       nothing,
+       nothing,
+       1,
+       "\"korvane\\nnone\": the printing system has no such printer"},
       {"daemon not running",
        {"calibration", "--print=" + raw},
        PrivateCups::Halt,

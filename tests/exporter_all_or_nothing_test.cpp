@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,7 @@ TEST(ExporterAllOrNothing, AFileTooLargeLeavesNothingOfTheRun) {
     TScratchFolder folder;
     const TExporterRun run = RunExporterAfter("ulimit -f 40; ", c.arguments, folder.Path());
     EXPECT_EQ(run.ExitCode, 1) << run.Err;
-    EXPECT_NE(run.Err.find("File too large"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(SystemReason(EFBIG)), std::string::npos) << run.Err;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << "a file of the failed run was left";
   }
 }
@@ -39,6 +42,35 @@ TEST(ExporterAllOrNothing, PagesAndTheWholeDrawingArePlacedTogether) {
       RunExporter({"ring", "--diameter", "450", "-o", "r.pdf", "--whole", "w.svg"}, folder.Path());
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"r.pdf", "w.svg"}));
+}
+
+TEST(ExporterAllOrNothing, ASmallerSetRemovesTheOldPagesBeyondIt) {
+  for (const std::string kind : {"svg", "png"}) {
+    SCOPED_TRACE(kind);
+    TScratchFolder folder;
+    const std::vector<std::string> large = {"ring", "--diameter", "600",      "--device-dpi",
+                                            "200",  "-o",         "r." + kind};
+    const std::vector<std::string> small = {"ring", "--diameter", "200",      "--device-dpi",
+                                            "200",  "-o",         "r." + kind};
+    const TExporterRun first = RunExporter(large, folder.Path());
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    // Past a gap in the numbers: no page of that set, and kept.
+    std::ofstream(folder.File("r-13." + kind)) << "mine";
+    std::vector<std::string> old = folder.Names();
+    ASSERT_EQ(old.size(), 12u);
+    const std::map<std::string, TEntry> before = FolderEntries(folder.Path());
+
+    // A run that fails leaves the old set as it was, its pages beyond the new count too.
+    const TExporterRun failed = RunExporterAfter("ulimit -f 1; ", small, folder.Path());
+    EXPECT_EQ(failed.ExitCode, 1) << failed.Err;
+    EXPECT_TRUE(FolderEntries(folder.Path()) == before) << "the old set was changed";
+
+    const TExporterRun run = RunExporter(small, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"r-1." + kind, "r-13." + kind,
+                                                        "r-2." + kind, "r-3." + kind}));
+    EXPECT_FALSE(FolderEntries(folder.Path())["r-1." + kind] == before.at("r-1." + kind));
+  }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST(ExporterMargin, MovesEveryPageByWholeDotsAndNothingElse) {
       {"PNG, the default", "p.png", nullptr, 94, {1}},  // 8 mm = 94.49 dots
       {"PNG, a tenth of a millimetre: one dot", "p.png", "0.1", 1, {1}},
       {"SVG", "p.svg", "12.7", 150, {1}},
+      // 95.67 dots: the nearest whole dot, not the one before it.
+      {"PNG, 8.1 mm: rounded up", "p.png", "8.1", 96, {1}},
+      {"PDF, 8.1 mm: rounded up", "p.pdf", "8.1", 96, {2}},
       {"PDF: the first page and the last alike", "p.pdf", "8.0", 94, {1, 4}},
   };
   for (const ShiftCase& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "ExporterRuns.h"
 
 namespace {
@@ -24,25 +26,25 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
        {"protractor", "-o", "big.pdf"},
        "",
        1,
-       {"\"big.pdf\"", "File too large"}},
+       {"\"big.pdf\"", SystemReason(EFBIG)}},
       {"a PNG page past the size limit",
        kFourKilobytes,
        {"protractor", "--device-dpi", "300", "-o", "big.png"},
        "",
        1,
-       {"\"big-1.png\"", "File too large"}},
+       {"\"big-1.png\"", SystemReason(EFBIG)}},
       {"an SVG page past the size limit",
        kFourKilobytes,
        {"protractor", "-o", "big.svg"},
        "",
        1,
-       {"\"big-1.svg\"", "File too large"}},
+       {"\"big-1.svg\"", SystemReason(EFBIG)}},
       {"a text past the size limit",
        kFourKilobytes,
        {"protractor", "-o", "big.txt"},
        "",
        1,
-       {"\"big.txt\"", "File too large"}},
+       {"\"big.txt\"", SystemReason(EFBIG)}},
       {"a name with a newline and a terminal escape",
        "",
        {"calibration", "-o", "a\nb\x1b[31m/x.pdf"},
@@ -55,14 +57,27 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
        "",
        2,
        {"\"q\\\"\\xff/x-1.svg\""}},
-      {"help with standard output closed", "", {"--help"}, ">&-", 1, {"Bad file descriptor"}},
-      {"version with standard output closed", "", {"--version"}, ">&-", 1, {"Bad file descriptor"}},
+      // Too few to start Qt's fonts and threads: refused before any file is made.
+      {"PNG pages with five open files allowed",
+       "exec prlimit --nofile=5 ",
+       {"protractor", "--device-dpi", "300", "-o", "p.png"},
+       "",
+       1,
+       {"ulimit -n"}},
+      {"a PDF with five open files allowed",
+       "exec prlimit --nofile=5 ",
+       {"ring", "--diameter", "300", "-o", "r.pdf", "--whole", "w.svg"},
+       "",
+       1,
+       {"ulimit -n"}},
+      {"help with standard output closed", "", {"--help"}, ">&-", 1, {SystemReason(EBADF)}},
+      {"version with standard output closed", "", {"--version"}, ">&-", 1, {SystemReason(EBADF)}},
       {"help past the size limit",
        "ulimit -f 1; trap '' XFSZ; ",
        {"--help"},
        ">help",
        1,
-       {"File too large"}},
+       {SystemReason(EFBIG)}},
   };
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,6 +94,16 @@ TEST(ExporterMessages, OneLineWithTheSystemsReason) {
     const std::vector<std::string> left = folder.Names();
     EXPECT_TRUE(left.empty() || left == std::vector<std::string>{"help"}) << left.front();
   }
+}
+
+TEST(ExporterMessages, ALowSoftLimitOfOpenFilesIsRaisedToWhatARunNeeds) {
+  const TScratchFolder folder;
+  const TExporterRun run = RunExporterAfter(
+      "exec prlimit --nofile=5: ", {"protractor", "--device-dpi", "300", "-o", "p.png"},
+      folder.Path());
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"p-1.png", "p-2.png", "p-3.png", "p-4.png"}));
 }
 
 }  // namespace

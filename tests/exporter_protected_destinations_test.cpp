@@ -23,6 +23,20 @@ namespace fs = std::filesystem;
 constexpr unsigned kSomeoneElse = 65534;
 constexpr unsigned kRunner = 65533;
 
+// Runs a copy of program as kRunner. The copy lies in sandbox, which the runner can enter: the
+// build folder may not be open to other users (a clone in root's 0700 home).
+TExporterRun RunAsRunner(const std::string& program, const TScratchFolder& sandbox,
+                         const std::vector<std::string>& arguments, const std::string& folder) {
+  const std::string copy = sandbox.File("korvane-export");
+  fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(chmod(copy.c_str(), 0755), 0);
+  const std::string runner = std::to_string(kRunner);
+  return RunProgramAfter(copy,
+                         "exec setpriv --reuid=" + runner + " --regid=" + runner +
+                             " --clear-groups env HOME=/nonexistent ",
+                         arguments, folder);
+}
+
 void MakeFile(const std::string& path, unsigned owner) {
   std::ofstream(path) << "old";
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
@@ -96,11 +110,7 @@ TEST(ExporterProtectedDestinations, SomeoneElsesFileInAStickyFolderIsRefusedBefo
     ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
     MakeFile(shared + "/" + c.owned, c.owner);
     const std::map<std::string, TEntry> before = FolderEntries(shared);
-    const std::string runner = std::to_string(kRunner);
-    const TExporterRun run =
-        RunExporterAfter("exec setpriv --reuid=" + runner + " --regid=" + runner +
-                             " --clear-groups env HOME=/nonexistent ",
-                         c.arguments, shared);
+    const TExporterRun run = RunAsRunner(ExporterProgram(), sandbox, c.arguments, shared);
     if (c.exitCode != 0) {
       ExpectRefusedAndUntouched(run, before, shared);
       continue;
@@ -114,6 +124,23 @@ TEST(ExporterProtectedDestinations, SomeoneElsesFileInAStickyFolderIsRefusedBefo
       EXPECT_NE(name.front(), '.') << "left behind: " << name;
     }
   }
+}
+
+TEST(ExporterProtectedDestinations, RunsAsAnotherUserFromABuildInAClosedHome) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "running as another user needs root";
+  }
+  // The program where a clone in /root would have it: in a folder only its owner can enter.
+  const TScratchFolder home;
+  ASSERT_EQ(chmod(home.Path().c_str(), 0700), 0);
+  const std::string program = home.File("korvane-export");
+  fs::copy_file(ExporterProgram(), program);
+  const TScratchFolder sandbox;
+  ASSERT_EQ(chmod(sandbox.Path().c_str(), 0777), 0);
+  const TExporterRun run =
+      RunAsRunner(program, sandbox, {"calibration", "-o", "c.pdf"}, sandbox.Path());
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_TRUE(fs::exists(sandbox.File("c.pdf")));
 }
 
 struct AppendOnlyCase {

@@ -2,9 +2,11 @@
 // the untiled drawing of --whole at its true size.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "ExporterRuns.h"
@@ -29,22 +31,26 @@ TEST(ExporterScales, TracesPlaceEveryPieceAndCopiesAreJobs) {
     const char* name;
     std::vector<std::string> arguments;
     const char* job;
+    int jobs;    // one a copy
     int pieces;  // place lines a job
     int pages;   // pages a job
   } cases[] = {
       {"a 45 cm ring on A4: an assembly page and six tiles",
        {"ring", "--diameter", "457.2", "--copies", "2", "-o", "-"},
        "job \"Azimuth ring\"",
+       2,
        6,
        7},
       {"a 1 m ring leaves out the 8 pages of its hole, of 6 by 4",
        {"ring", "--diameter", "1000", "-o", "t.txt"},
        "job \"Azimuth ring\"",
+       1,
        16,
        17},
       {"a tape for a 45 cm board: six pieces, four to a page",
        {"tape", "--diameter", "450", "--copies", "2", "-o", "-"},
        "job \"Degree tape\"",
+       2,
        6,
        2},
   };
@@ -55,10 +61,17 @@ TEST(ExporterScales, TracesPlaceEveryPieceAndCopiesAreJobs) {
     const std::vector<std::string> lines =
         SplitLines(run.Out.empty() ? Slurp(folder.File("t.txt")) : run.Out);
     const int jobs = Count(lines, "job ");
-    ASSERT_GE(jobs, 1);
+    ASSERT_EQ(jobs, c.jobs);
+    EXPECT_EQ(Count(lines, "end"), c.jobs) << "each copy a job of its own, ended";
     EXPECT_EQ(LinesStartingWith(lines, "job ").front(), c.job);
     EXPECT_EQ(Count(lines, "place "), jobs * c.pieces);
     EXPECT_EQ(Count(lines, "page"), jobs * (c.pages - 1));
+    // The copies are the same job again.
+    const std::size_t half = lines.size() / 2;
+    if (c.jobs == 2) {
+      ASSERT_EQ(lines.size() % 2, 0u);
+      EXPECT_TRUE(std::equal(lines.begin(), lines.begin() + half, lines.begin() + half));
+    }
   }
 }
 
@@ -139,15 +152,46 @@ TEST(ExporterScales, WholeDrawingIsTrueToSizeInNamedGroups) {
   EXPECT_NE(strokes.find("<path"), std::string::npos);
 }
 
-TEST(ExporterScales, MissingStrokeFontIsBadInputAndWritesNothing) {
-  const TScratchFolder folder;
-  const TExporterRun run = RunExporter({"ring", "--diameter", "300", "-o", "r.pdf", "--whole",
-                                        "r.svg", "--stroke-font", "no-such-font"},
-                                       folder.Path());
-  EXPECT_EQ(run.ExitCode, 2);
-  EXPECT_EQ(SplitLines(run.Err).size(), 1u) << run.Err;
-  EXPECT_NE(run.Err.find("--stroke-font"), std::string::npos) << run.Err;
-  EXPECT_TRUE(folder.Names().empty());
+TEST(ExporterScales, AStrokeFontThatCannotBeUsedIsBadInputAndWritesNothing) {
+  const struct {
+    const char* name;
+    std::string font;
+    std::string says;
+  } cases[] = {
+      {"no such font", "no-such-font", "hershey-fonts-data"},
+      {"no font named", "", "no font named"},
+      {"a device that never ends", "/dev/zero", "not a regular file"},
+      {"a FIFO that nobody writes", "./fifo", "not a regular file"},
+      {"a file larger than any font", "big.jhf", "larger than any Hershey font"},
+      {"a font whose digits draw nothing", "blank.jhf", "no Hershey font"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScratchFolder folder;
+    ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0600), 0);
+    // Every printable character a glyph of one pair, its width alone: nothing to draw.
+    std::ofstream blank(folder.File("blank.jhf"));
+    for (int c = ' '; c <= '~'; ++c) {
+      blank << "12345  1JZ\n";
+    }
+    blank.close();
+    std::ofstream big(folder.File("big.jhf"));
+    for (int line = 0; line < 100000; ++line) {
+      big << "12345  1JZ\n";
+    }
+    big.close();
+    const std::map<std::string, TEntry> before = FolderEntries(folder.Path());
+    // Bounded, so that a font read without end fails the test rather than the machine.
+    const TExporterRun run = RunExporterAfter(
+        "ulimit -v 4000000; exec timeout 20 ",
+        {"ring", "--diameter", "300", "-o", "r.pdf", "--whole", "r.svg", "--stroke-font", c.font},
+        folder.Path());
+    EXPECT_EQ(run.ExitCode, 2) << run.Err;
+    ASSERT_EQ(SplitLines(run.Err).size(), 1u) << run.Err;
+    EXPECT_NE(run.Err.find("--stroke-font"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+    EXPECT_TRUE(FolderEntries(folder.Path()) == before) << "a file was written";
+  }
 }
 
 }  // namespace

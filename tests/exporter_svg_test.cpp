@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -107,6 +108,52 @@ TEST(ExporterSvg, FrameAndRayEndsLieOnTheirDotsWhenRendered) {
   for (const Dot& dot : dots) {
     EXPECT_EQ(page.Ink(dot.x, dot.y), dot.ink) << dot.what << " (" << dot.x << ", " << dot.y << ")";
   }
+}
+
+// A turned text is drawn where and as the painter draws it: the altitude strips' numbers, turned
+// a quarter, a half and three quarters, rendered from the SVG page and from the PDF page of the
+// same grid, differ around each number only by the two renderers' glyphs, not by a number
+// turned the other way or not at all.
+TEST(ExporterSvg, TurnedTextsLieAsThePaintersDo) {
+  const TScratchFolder folder;
+  for (const char* output : {"a.svg", "a.pdf"}) {
+    const TExporterRun run = RunExporter(
+        {"altitude", "--device-dpi", "300", "--margin", "0", "-o", output}, folder.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  }
+  const std::string command = "rsvg-convert -d 300 -p 300 -b white -o '" + folder.File("a.png") +
+                              "' '" + folder.File("a-1.svg") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const TGreyPicture svg = ReadPng(folder.File("a.png"));
+  const TGreyPicture pdf = RasterizePdf(folder.File("a.pdf"), 1, 300, TPdfDots::Mono);
+  ASSERT_GT(svg.Width, 0);
+  ASSERT_EQ(svg.Width, pdf.Width);
+  ASSERT_EQ(svg.Height, pdf.Height);
+  // The texts' anchors and angles, from the trace of the same dots.
+  const TExporterRun trace =
+      RunExporter({"altitude", "--resolution", "300.0,300.0", "-o", "-"}, folder.Path());
+  std::map<int, int> turned;  // texts by angle
+  for (const std::string& line : SplitLines(trace.Out)) {
+    int x = 0;
+    int y = 0;
+    int angle = 0;
+    int height = 0;
+    if (std::sscanf(line.c_str(), "text %d %d angle=%d height=%d", &x, &y, &angle, &height) != 4 ||
+        angle == 0) {
+      continue;
+    }
+    ++turned[angle];
+    int ink = 0;
+    int differing = 0;
+    for (int py = std::max(0, y - 2 * height); py < std::min(pdf.Height, y + 2 * height); ++py) {
+      for (int px = std::max(0, x - 2 * height); px < std::min(pdf.Width, x + 2 * height); ++px) {
+        ink += pdf.Ink(px, py) ? 1 : 0;
+        differing += pdf.Ink(px, py) != svg.Ink(px, py) ? 1 : 0;
+      }
+    }
+    EXPECT_LT(differing * 6, ink) << line << ": " << differing << " of " << ink << " dots differ";
+  }
+  EXPECT_EQ(turned, (std::map<int, int>{{900, 10}, {1800, 10}, {2700, 10}}));
 }
 
 // The points of every path's outline, in order: the numbers of its "d" taken two at a time.

@@ -307,6 +307,101 @@ TEST(RingSheet, CheckBarsMeasureFiftyMillimetresClearOfTheBand) {
   }
 }
 
+// Where each tile lands on its page, from numbers worked out here: its top-left dot at the page's
+// margin (none where the usable area is given), and the grid's spare width shared on both
+// sides, so that the ring sits in the middle of its pages.
+TEST(RingSheet, EachTileBeginsAtThePagesMarginAndTheGridIsCentred) {
+  const struct {
+    const char* name;
+    int horizontal;
+    int vertical;
+    int areaWidth;
+    int areaHeight;
+    int marginX;  // 10 mm of dots, or none within a given area
+    int marginY;
+  } cases[] = {
+      {"the paper less 10 mm, 600 by 601.7", 6000, 6017, 0, 0, 236, 237},
+      {"the paper less 10 mm, 300 by 300", 3000, 3000, 0, 0, 118, 118},
+      {"a usable area of 4772 by 6827 at 600", 6000, 6000, 4772, 6827, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRingSettings settings;
+    settings.Diameter = 10000;
+    settings.Pages.DotsPerInchHor = c.horizontal;
+    settings.Pages.DotsPerInchVer = c.vertical;
+    settings.Pages.AreaWidth = c.areaWidth;
+    settings.Pages.AreaHeight = c.areaHeight;
+    const TRingLayout layout = LayOutRing(MeasureRing(settings));
+    const std::vector<TRecordedPage> pages =
+        ReadPieces(TraceOf([&](TPrinter& p) { PrintRingSheet(p, settings); }));
+    ASSERT_EQ(pages.size(), layout.Tiles.size() + 1);
+    for (std::size_t k = 0; k < layout.Tiles.size(); ++k) {
+      SCOPED_TRACE("page " + std::to_string(k + 2));
+      const TRingTile& tile = layout.Tiles[k];
+      const TSheetBox box = layout.Grid.Tile(tile.Row, tile.Column);
+      const TRecordedPiece& piece = pages[k + 1].Pieces.at(0);
+      // In the page's dots (sheet = page + place), the tile's corner is the margin's.
+      EXPECT_EQ(box.Left - piece.PlaceX, c.marginX);
+      EXPECT_EQ(box.Top - piece.PlaceY, c.marginY);
+    }
+    // The ring's centre is the sheet's dot (0, 0), its box as many dots each side of it: the
+    // grid reaches as far left of that dot as right of it, within the one dot of an odd spare.
+    const TSheetBox extent = layout.Grid.Extent();
+    const int lastX = extent.Right - 1;
+    const int lastY = extent.Bottom - 1;
+    EXPECT_LE(std::abs(extent.Left + lastX), 1) << extent.Left << " to " << lastX;
+    EXPECT_LE(std::abs(extent.Top + lastY), 1) << extent.Top << " to " << lastY;
+  }
+}
+
+// Neighbouring tiles print their shared crosses on the same sheet dots, in the middle of the
+// overlap, also where the overlap is an odd number of dots and has no middle dot.
+TEST(TileGrid, NeighboursShareTheCrossesInTheMiddleOfTheOverlap) {
+  for (const int overlap : {236, 237, 101}) {
+    SCOPED_TRACE("overlap " + std::to_string(overlap));
+    TPageDots dots;
+    dots.Width = 4961;
+    dots.Height = 7016;
+    dots.MarginX = 236;
+    dots.MarginY = 236;
+    dots.OverlapX = overlap;
+    dots.OverlapY = overlap + 2;
+    const TTileGrid grid(dots, {-9000, -9000, 9000, 9000});
+    ASSERT_GT(grid.Columns(), 2);
+    ASSERT_GT(grid.Rows(), 2);
+    for (int row = 0; row < grid.Rows(); ++row) {
+      for (int column = 0; column < grid.Columns(); ++column) {
+        SCOPED_TRACE(TileName(row, column));
+        const std::vector<TSheetDot> crosses = grid.Crosses(row, column);  // TL, TR, BL, BR
+        ASSERT_EQ(crosses.size(), 4u);
+        const TSheetBox tile = grid.Tile(row, column);
+        if (column + 1 < grid.Columns()) {
+          const TSheetBox next = grid.Tile(row, column + 1);
+          const std::vector<TSheetDot> right = grid.Crosses(row, column + 1);
+          EXPECT_EQ(crosses[1], right[0]);
+          EXPECT_EQ(crosses[3], right[2]);
+          // The overlap runs from the next tile's left to this one's right: its middle dot, or
+          // the first of its two middle dots.
+          EXPECT_EQ(tile.Right - next.Left, dots.OverlapX);
+          EXPECT_EQ(crosses[1].X, next.Left + (dots.OverlapX - 1) / 2 + (dots.OverlapX % 2 == 0));
+        }
+        if (row + 1 < grid.Rows()) {
+          const TSheetBox below = grid.Tile(row + 1, column);
+          const std::vector<TSheetDot> under = grid.Crosses(row + 1, column);
+          EXPECT_EQ(crosses[2], under[0]);
+          EXPECT_EQ(crosses[3], under[1]);
+          EXPECT_EQ(tile.Bottom - below.Top, dots.OverlapY);
+          EXPECT_EQ(crosses[2].Y, below.Top + (dots.OverlapY - 1) / 2 + (dots.OverlapY % 2 == 0));
+        }
+        // Half the overlap in from the tile's edges, on every side.
+        EXPECT_EQ(crosses[0].X - tile.Left, dots.OverlapX / 2);
+        EXPECT_EQ(crosses[0].Y - tile.Top, dots.OverlapY / 2);
+      }
+    }
+  }
+}
+
 TEST(RingSheet, PageNamesAreRowLettersAndColumnNumbers) {
   EXPECT_EQ(TileName(0, 0), "A1");
   EXPECT_EQ(TileName(1, 2), "B3");

@@ -60,7 +60,8 @@ Outcome RunProgram(const std::vector<std::string>& extra) {
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string variable = *entry;
     const std::string name = variable.substr(0, variable.find('='));
-    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM") {
+    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+        name != "XDG_RUNTIME_DIR" && name != "XDG_SESSION_TYPE") {
       variables.push_back(variable);
     }
   }
@@ -107,17 +108,33 @@ Outcome RunProgram(const std::vector<std::string>& extra) {
 TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
   ASSERT_TRUE(std::filesystem::exists(ProgramPath())) << ProgramPath();
   const std::string missing = MissingDisplay();
+  // A runtime folder of the test's own, with no compositor's socket in it.
+  char pattern[] = "/tmp/korvane-runtime-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string runtime = pattern;
   const struct {
     const char* name;
     std::vector<std::string> environment;
-    const char* mentions;
+    std::vector<std::string> mentions;
   } cases[] = {
-      {"no display variable at all", {}, "DISPLAY"},
-      {"DISPLAY names a display that does not exist", {"DISPLAY=" + missing}, missing.c_str()},
-      {"the X11 platform asked for, no display", {"QT_QPA_PLATFORM=xcb"}, "DISPLAY"},
-      {"only a Wayland socket that does not exist",
+      {"no display variable at all", {}, {"DISPLAY is not set", "WAYLAND_DISPLAY is not set"}},
+      {"DISPLAY names a display that does not exist", {"DISPLAY=" + missing}, {missing}},
+      {"the X11 platform asked for, no display", {"QT_QPA_PLATFORM=xcb"}, {"DISPLAY is not set"}},
+      {"the Wayland platform asked for, no display",
+       {"QT_QPA_PLATFORM=wayland"},
+       {"WAYLAND_DISPLAY is not set"}},
+      // Qt's Wayland library, where installed, would print a line of its own here.
+      {"a Wayland display without a runtime folder",
        {"WAYLAND_DISPLAY=korvane-no-such-socket"},
-       "display"},
+       {"\"korvane-no-such-socket\"", "XDG_RUNTIME_DIR is not set", "DISPLAY is not set"}},
+      {"a Wayland display whose socket does not exist",
+       {"WAYLAND_DISPLAY=korvane-no-such-socket", "XDG_RUNTIME_DIR=" + runtime,
+        "XDG_SESSION_TYPE=wayland"},
+       {runtime + "/korvane-no-such-socket"}},
+      {"a Wayland socket missing, then an X display missing",
+       {"WAYLAND_DISPLAY=korvane-no-such-socket", "XDG_RUNTIME_DIR=" + runtime,
+        "DISPLAY=" + missing},
+       {missing}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,8 +147,11 @@ TEST(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "exactly one line, got:\n"
                                                               << outcome.err;
     EXPECT_EQ(outcome.err.rfind("korvane: ", 0), 0u) << outcome.err;
-    EXPECT_NE(outcome.err.find(c.mentions), std::string::npos) << outcome.err;
+    for (const std::string& words : c.mentions) {
+      EXPECT_NE(outcome.err.find(words), std::string::npos) << words << " in " << outcome.err;
+    }
   }
+  rmdir(runtime.c_str());
 }
 
 }  // namespace

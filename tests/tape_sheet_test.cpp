@@ -138,6 +138,103 @@ TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
   }
 }
 
+std::vector<TRecordedPiece> PiecesOf(const TTapeSettings& settings) {
+  std::vector<TRecordedPiece> pieces;
+  for (const TRecordedPage& page :
+       ReadPieces(TraceOf([&](TPrinter& p) { PrintTapeSheet(p, settings); }))) {
+    pieces.insert(pieces.end(), page.Pieces.begin(), page.Pieces.end());
+  }
+  return pieces;
+}
+
+// The rows each piece begins at, from the trace: its place less the page's 10 mm margin.
+int PieceTop(const TRecordedPiece& piece, const TapeCase& c) {
+  return piece.PlaceY + static_cast<int>(std::lround(10 * c.vertical / 10.0L / 25.4L));
+}
+
+// The join marks of two pieces lie in the middle of their overlap: at its middle dot, or at
+// one of its two middle dots, on both sides of the tape.
+TEST(TapeSheet, JoinMarksLieInTheMiddleOfTheOverlap) {
+  for (const TapeCase& c : kTapes) {
+    SCOPED_TRACE(c.name);
+    const TTapeSettings settings = Settings(c);
+    const int overlap = static_cast<int>(std::lround(10 * c.vertical / 10.0L / 25.4L));
+    const std::vector<TRecordedPiece> pieces = PiecesOf(settings);
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+      SCOPED_TRACE("pieces " + std::to_string(k + 1) + " and " + std::to_string(k + 2));
+      // The overlap: from the next piece's first row to this one's last.
+      const int first = PieceTop(pieces[k + 1], c);
+      const int last = first + overlap - 1;
+      for (const TRecordedPiece* piece : {&pieces[k], &pieces[k + 1]}) {
+        int joins = 0;
+        for (const TTraceLine& line : piece->Lines) {
+          const bool left = line.X2 == 0 && line.X1 < 0;
+          const bool right = line.X1 == MeasureTape(settings).WidthDots + 1 && line.X2 > line.X1;
+          if (line.Y1 != line.Y2 || !(left || right) || line.Y1 < first - overlap ||
+              line.Y1 > last + overlap) {
+            continue;
+          }
+          ++joins;
+          EXPECT_TRUE(line.Y1 == first + (last - first) / 2 || line.Y1 == last - (last - first) / 2)
+              << "a join mark at " << line.Y1 << " in an overlap from " << first << " to " << last;
+        }
+        EXPECT_EQ(joins, 2) << "one each side of the tape";
+      }
+    }
+  }
+}
+
+// A piece is added only for rows the ones before it leave out: the tape's last graduation on
+// the first row past a piece makes a piece of its own, and on that piece's last row none.
+TEST(TapeSheet, TheLastGraduationIsOnAPieceAndNoPieceIsSpare) {
+  TapeCase c = kTapes[0];
+  int pastFound = 0;
+  int lastRowFound = 0;
+  for (int circumference = 10000; circumference < 60000 && (pastFound < 2 || lastRowFound < 2);
+       ++circumference) {
+    c.circumference = circumference;
+    const TTapeSettings settings = Settings(c);
+    const TTapeSizes sizes = MeasureTape(settings);
+    const TTapePieces cut = CutTape(sizes);
+    const int past = sizes.LengthDots - cut.Length;  // rows beyond the first piece
+    const bool firstRowPast = past >= 0 && past % cut.Step == 0;
+    const bool lastRowOf = past >= 0 && past % cut.Step == cut.Step - 1;
+    if ((!firstRowPast || pastFound == 2) && (!lastRowOf || lastRowFound == 2)) {
+      continue;
+    }
+    ++(firstRowPast ? pastFound : lastRowFound);
+    SCOPED_TRACE("circumference " + std::to_string(circumference) +
+                 (firstRowPast ? ": the last mark one row past a piece"
+                               : ": the last mark on a piece's last row"));
+    // As few pieces as reach the last mark's row, worked out here.
+    int needed = 1;
+    while ((needed - 1) * cut.Step + cut.Length <= sizes.LengthDots) {
+      ++needed;
+    }
+    EXPECT_EQ(needed, firstRowPast ? past / cut.Step + 2 : (past + 1) / cut.Step + 1);
+    const std::vector<TRecordedPiece> pieces = PiecesOf(settings);
+    ASSERT_EQ(pieces.size(), static_cast<std::size_t>(needed));
+    const TScaleMark last = TapeMarks(settings, sizes).back();
+    ASSERT_EQ(last.Reading.Y, sizes.LengthDots);
+    int holders = 0;
+    for (const TRecordedPiece& piece : pieces) {
+      for (const TTraceLine& line : piece.Lines) {
+        holders += line.X1 == 0 && line.Y1 == last.Reading.Y && line.Y2 == last.Reading.Y &&
+                           line.X2 == last.Inner.X
+                       ? 1
+                       : 0;
+      }
+    }
+    EXPECT_GE(holders, 1) << "the last graduation is on no piece";
+    // The last piece holds the last mark's row.
+    const int top = PieceTop(pieces.back(), c);
+    EXPECT_LE(top, last.Reading.Y);
+    EXPECT_GT(top + cut.Length, last.Reading.Y);
+  }
+  EXPECT_EQ(pastFound, 2) << "no tape with its last mark one row past a piece";
+  EXPECT_EQ(lastRowFound, 2) << "no tape with its last mark on a piece's last row";
+}
+
 // A number that runs over a piece's end is printed by each piece that holds any of it, so that it
 // reads whole however the pieces are joined; with a number every degree some always do.
 TEST(TapeSheet, ANumberAcrossAJoinIsOnBothPieces) {

@@ -73,6 +73,15 @@ TfrmAltitude::TfrmAltitude() : TForm("frmAltitude") {
   RadioButton5 = PlaceRadioButton(Panel3, "RadioButton5", 24, 64, 65, 17, "No",
                                   "Omit degree numbers", 1, false);
 
+  // To a screen reader, the groups, each bar and its value are named by the labels beside them.
+  Panel1->SetAccessibleName("Size of Strip");
+  Panel2->SetAccessibleName("Line Thickness");
+  Panel3->SetAccessibleName("Annotate");
+  hsbWidth->SetAccessibleName("Width, mm");
+  edtWidth->SetAccessibleName("Width, mm");
+  vsbLength->SetAccessibleName("Length, mm");
+  edtLength->SetAccessibleName("Length, mm");
+
   btnPrint =
       PlaceButton(this, "btnPrint", 544, 200, 89, 41, "&Print...", "Print altitude strips", 0);
   btnMainMenu =

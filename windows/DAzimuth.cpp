@@ -48,6 +48,9 @@ TfrmAzimuth::TfrmAzimuth() : TForm("frmAzimuth") {
       PlaceRadioButton(pnlLineThickness, "RadioButton3", 24, 104, 65, 17, "Graded",
                        "Most lines thin, but thicker lines every 5 and 10 degrees", 2, true);
 
+  // To a screen reader, the group is named by its title.
+  pnlLineThickness->SetAccessibleName("Line thickness");
+
   btnPrint = PlaceButton(this, "btnPrint", 392, 196, 89, 41, "&Print...",
                          "Print a 90 degree protractor", 0);
   btnMainMenu =

@@ -69,6 +69,7 @@ TScrollBar* PlaceScrollBar(TWinControl* parent, const char* name, TScrollBarKind
   auto* bar = parent->Make<TScrollBar>(name, kind);
   bar->SetBounds(left, top, width, height);
   bar->SetParams(range.Lowest, range.Highest, range.Start);
+  bar->SetShownDecimals(1);  // tenths, shown as the edit box beside the bar shows them
   bar->SetHint(hint);
   bar->SetShowHint(true);
   bar->SetTabOrder(tabOrder);

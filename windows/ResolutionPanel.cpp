@@ -26,6 +26,12 @@ void ResolutionPanel::PlaceResolutionPanel(TWinControl* window, int left, int to
   lblDpiVer = PlaceLabel(panel, "lblDpiVer", 40, 192, 63, 13, "Dots-per-inch", kBlackText);
   lblDpiVer2 = PlaceLabel(panel, "lblDpiVer2", 48, 208, 41, 13, "vertically", kBlackText);
   edtDpiVer = PlaceEdit(panel, "edtDpiVer", 40, 228, 41, 21, "361.5", 0);
+  // To a screen reader, the group, each bar and its value are named by the labels beside them.
+  pnlCalibrate->SetAccessibleName("Printer's Resolution");
+  hsbDotsPerInchHor->SetAccessibleName("Dots-per-inch horizontally");
+  edtDpiHor->SetAccessibleName("Dots-per-inch horizontally");
+  vsbDotsPerInchVer->SetAccessibleName("Dots-per-inch vertically");
+  edtDpiVer->SetAccessibleName("Dots-per-inch vertically");
 }
 
 void ResolutionPanel::ShowDotsPerInchHor() const {

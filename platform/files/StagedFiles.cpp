@@ -370,9 +370,46 @@ void MakeDurable(const std::vector<TStagedFile*>& files,
   }
 }
 
+// Renames name to a new hidden name in its folder, where it can be put back from; "" with errno
+// set when it cannot be.
+std::string MoveAside(const std::string& name) {
+  std::string hidden = FolderOf(name) + "/.korvane-XXXXXX";
+  const int reserved = mkstemp(hidden.data());
+  if (reserved < 0) {
+    return "";
+  }
+  close(reserved);
+  if (rename(name.c_str(), hidden.c_str()) != 0) {
+    const int error = errno;
+    unlink(hidden.c_str());
+    errno = error;
+    return "";
+  }
+  return hidden;
+}
+
+// Moves every stale file aside, or none: the names moved and where to, in order.
+std::vector<std::pair<std::string, std::string>> MoveAllAside(
+    const std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::string>> moved;
+  for (const std::string& name : names) {
+    std::string hidden = MoveAside(name);
+    if (hidden.empty()) {
+      const int error = errno;
+      for (const auto& [original, aside] : moved) {
+        rename(aside.c_str(), original.c_str());
+      }
+      throw EPrinterError("Could not remove the old file " + QuotedFileName(name) + ": " +
+                          Reason(error) + ".");
+    }
+    moved.emplace_back(name, std::move(hidden));
+  }
+  return moved;
+}
+
 }  // namespace
 
-void PlaceAll(const std::vector<TStagedFile*>& files) {
+void PlaceAll(const std::vector<TStagedFile*>& files, const TStaleNames& stale) {
   if (files.empty()) {
     return;
   }
@@ -384,6 +421,8 @@ void PlaceAll(const std::vector<TStagedFile*>& files) {
   // Taken before signals are held: a signal while waiting ends the run at once.
   const TFolderLock lock(FolderOf(files.front()->destination_.Target));
   const TSignalsHeld held;
+  const std::vector<std::pair<std::string, std::string>> aside =
+      MoveAllAside(stale ? stale() : std::vector<std::string>{});
   // A second name for each file about to be replaced, so that a rename that fails can put the
   // files already placed back as they were; "" where there was none, or none could be made.
   std::vector<std::string> kept(files.size());
@@ -406,6 +445,9 @@ void PlaceAll(const std::vector<TStagedFile*>& files) {
           unlink(kept[j].c_str());
         }
       }
+      for (const auto& [original, hidden] : aside) {
+        rename(hidden.c_str(), original.c_str());
+      }
       file.Fail(error);
     }
     file.placed_ = true;
@@ -415,5 +457,8 @@ void PlaceAll(const std::vector<TStagedFile*>& files) {
     if (!name.empty()) {
       unlink(name.c_str());
     }
+  }
+  for (const auto& [original, hidden] : aside) {
+    unlink(hidden.c_str());
   }
 }

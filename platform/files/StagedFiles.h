@@ -5,6 +5,7 @@
 // the file it names is replaced; a replaced file keeps its mode and, where allowed, its owner; a
 // new one follows the umask. Temporary names are short, so that every legal name works.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct TDestination {
 // Follows name's links and fills destination; returns "" when it can be written, otherwise
 // why not, in words that follow the quoted name: "is a folder; name a file in it".
 std::string CheckDestination(const std::string& name, TDestination& destination);
+
+// The names of files to remove when a set is placed, asked for under the set's folder lock.
+using TStaleNames = std::function<std::vector<std::string>()>;
 
 class TStagedFile {
  public:
@@ -51,7 +55,7 @@ class TStagedFile {
   [[noreturn]] void Fail(int error) const;
 
  private:
-  friend void PlaceAll(const std::vector<TStagedFile*>& files);
+  friend void PlaceAll(const std::vector<TStagedFile*>& files, const TStaleNames& stale);
   TDestination destination_;
   std::string temporary_;
   int descriptor_ = -1;
@@ -65,4 +69,7 @@ class TStagedFile {
 // durable first: one file by its own sync, a set by one sync of each file system it is on. The
 // renames take the lock of the first file's folder, so that two runs placing the same set at
 // once leave one run's set whole, not pages of both.
-void PlaceAll(const std::vector<TStagedFile*>& files);
+// Under that lock, stale names the files that go with those replaced but are no longer wanted
+// (the old pages beyond a smaller set): they are removed in the same step, put back as they
+// were if anything fails, so that the folder holds one run's set and nothing of another.
+void PlaceAll(const std::vector<TStagedFile*>& files, const TStaleNames& stale = {});

@@ -67,6 +67,11 @@ void TControl::SetHint(const std::string& hint) {
   Changed(TChange::Hint);
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  Changed(TChange::AccessibleName);
+}
+
 void TControl::SetShowHint(bool show) {
   showHint_ = show;
   Changed(TChange::Hint);

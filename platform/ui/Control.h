@@ -50,6 +50,8 @@ enum class TChange {
   Position,
   Icon,
   BorderIcons,
+  AccessibleName,
+  ShownDecimals,
 };
 
 class TWinControl;
@@ -82,6 +84,11 @@ class TControl : public TObject {
   const std::string& Hint() const { return hint_; }
   void SetShowHint(bool show);
   bool ShowHint() const { return showHint_; }
+
+  // What a screen reader calls the control where no caption of its own says it: a scroll bar
+  // or an edit box by the label beside it, a panel by its title.
+  void SetAccessibleName(const std::string& name);
+  const std::string& AccessibleName() const { return accessibleName_; }
 
   void SetTabOrder(int order) { tabOrder_ = order; }
   int TabOrder() const { return tabOrder_; }
@@ -120,6 +127,7 @@ class TControl : public TObject {
   int height_ = 0;
   bool visible_;
   std::string hint_;
+  std::string accessibleName_;
   bool showHint_ = false;
   int tabOrder_ = -1;
   bool ownFont_ = false;

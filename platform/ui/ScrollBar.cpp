@@ -23,3 +23,8 @@ void TScrollBar::SetPosition(int position) {
   Changed(TChange::Position);
   Fire(OnChange);
 }
+
+void TScrollBar::SetShownDecimals(int decimals) {
+  shownDecimals_ = decimals;
+  Changed(TChange::ShownDecimals);
+}

@@ -22,6 +22,9 @@ class TScrollBar : public TControl {
   int Position() const { return position_; }
   void SetPosition(int position);
   TScrollBarKind Kind() const { return kind_; }
+  // The position as the window shows it, to a screen reader: 3607 with one decimal is 360.7.
+  void SetShownDecimals(int decimals);
+  int ShownDecimals() const { return shownDecimals_; }
   TNotifyEvent OnChange;
   // From the view: the user moved the bar to this position.
   void MovedOnScreen(int position) { SetPosition(position); }
@@ -31,4 +34,5 @@ class TScrollBar : public TControl {
   int min_ = 0;
   int max_ = 99;
   int position_ = 0;
+  int shownDecimals_ = 0;
 };

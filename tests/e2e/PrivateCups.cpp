@@ -82,7 +82,9 @@ std::string Connect() {
 }
 
 bool Run(const std::string& command) {
-  const std::string line = "CUPS_SERVER=" + ShellQuoted(Socket()) + " " + command + " >&2";
+  // lpadmin lives in /usr/sbin, which an ordinary user's PATH leaves out.
+  const std::string line = "PATH=\"$PATH:/usr/sbin:/sbin\" CUPS_SERVER=" + ShellQuoted(Socket()) +
+                           " " + command + " >&2";
   return std::system(line.c_str()) == 0;
 }
 

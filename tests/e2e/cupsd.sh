@@ -21,6 +21,8 @@ set -euo pipefail
 command=${1:?usage: cupsd.sh start|stop|restart|halt DIR}
 link=${2:?usage: cupsd.sh start|stop|restart|halt DIR}
 here=$(cd "$(dirname "$0")" && pwd)
+# The daemon and lpadmin live in /usr/sbin, which an ordinary user's PATH leaves out.
+export PATH="$PATH:/usr/sbin:/sbin"
 as_root=false
 [ "$(id -u)" -ne 0 ] || as_root=true
 
@@ -84,6 +86,18 @@ unavailable() {
   echo "$*" > "$dir/unavailable"
   log "end-to-end printing tests will be skipped: $*"
   exit 0
+}
+
+# Where the packages are installed, as ./test.sh installs them, a missing tool is a fault of
+# the machine or of this script, and the printing tests fail rather than skip.
+missing() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      unavailable "$missing_what is not installed (packages: $*)"
+  done
+  log "$missing_what cannot be found although the packages $* are installed"
+  exit 1
 }
 
 write_config() {
@@ -222,10 +236,10 @@ case "$command" in
     [ "${#link}" -le 96 ] ||
       unavailable "the build folder's path is too long for the daemon's socket: $link/cups.sock"
     for tool in cupsd lpadmin lpstat; do
-      command -v "$tool" >/dev/null || unavailable "$tool is not installed (packages: cups, cups-client)"
+      command -v "$tool" >/dev/null || { missing_what=$tool; missing cups cups-client; }
     done
     ! $as_root || [ -x /usr/lib/cups/backend/cups-pdf ] ||
-      unavailable "cups-pdf is not installed (package: printer-driver-cups-pdf)"
+      { missing_what=cups-pdf; missing printer-driver-cups-pdf; }
     write_config
     start_daemon
     add_queues

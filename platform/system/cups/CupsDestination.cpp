@@ -11,6 +11,7 @@
 #include "CupsDescription.h"
 #include "CupsTestingHooks.h"
 #include "PrinterError.h"
+#include "QuotedFileName.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TDestinationPage DestinationPage(const std::string& queue, const std::string& ch
     return Asker()(queue, chosenResolution, paper);
   }
   const auto refused = [&](const std::string& reason) {
-    return EPrinterError("Cannot print on the printer \"" + queue + "\": " + reason + ".");
+    return EPrinterError("Cannot print on the printer " + QuotedFileName(queue) + ": " + reason +
+                         ".");
   };
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kTimeoutMilliseconds, nullptr);

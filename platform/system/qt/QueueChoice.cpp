@@ -10,6 +10,7 @@
 #include "CupsOptions.h"
 #include "CupsTarget.h"
 #include "PrinterError.h"
+#include "QuotedFileName.h"
 #include "SystemPrinter.h"
 
 namespace {
@@ -46,8 +47,8 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(QString::fromStdString(queue));
   if (printer.printerName().toStdString() != queue) {
-    throw EPrinterError("Cannot print on the printer \"" + queue +
-                        "\": the printing system has no such printer.");
+    throw EPrinterError("Cannot print on the printer " + QuotedFileName(queue) +
+                        ": the printing system has no such printer.");
   }
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(queue));
   QPrinter::DuplexMode duplex = info.defaultDuplexMode();

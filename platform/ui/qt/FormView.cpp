@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -140,9 +142,22 @@ class AfterFirstPaint : public QObject {
   std::function<void()> work_;
 };
 
+// A form is a window to a screen reader, named by its title; a plain widget would be a filler.
+QAccessibleInterface* FormAccessibility(const QString&, QObject* object) {
+  if (auto* form = dynamic_cast<FormWidget*>(object)) {
+    return new QAccessibleWidget(form, QAccessible::Window);
+  }
+  return nullptr;
+}
+
 class FormView : public TWidgetView {
  public:
   explicit FormView(TForm& form) : TWidgetView(form, new FormWidget(form)), form_(form) {
+    static const bool installed = [] {
+      QAccessible::installFactory(FormAccessibility);
+      return true;
+    }();
+    (void)installed;
     Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
     // A shown window destroyed from outside is closed as its close box would: a tool window
     // goes back to the menu, the main window ends the program. A hidden one only gets a new

@@ -1,5 +1,6 @@
 #include "PlatformSession.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QStyle>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "BuildSettings.h"
@@ -34,15 +36,93 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
   }
 }
 
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0' && std::string(platform).rfind("xcb", 0) != 0 &&
-      std::string(platform).rfind("wayland", 0) != 0) {
-    return true;  // offscreen, minimal, vnc ...
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+bool StartsWith(const std::string& text, const char* start) {
+  return text.rfind(start, 0) == 0;
+}
+
+// Whether Qt's Wayland platform has a compositor's socket to connect to; if not, why not.
+// Asked before Qt is started, so that its Wayland library never runs where it would only print
+// its own complaints.
+bool WaylandReachable(std::string& why) {
+  const std::string display = Variable("WAYLAND_DISPLAY");
+  if (display.empty()) {
+    why = "Wayland: WAYLAND_DISPLAY is not set";
+    return false;
   }
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+  std::string socket = display;
+  if (display.front() != '/') {
+    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    if (runtime.empty()) {
+      why = "Wayland display \"" + display + "\": XDG_RUNTIME_DIR is not set";
+      return false;
+    }
+    socket = runtime + "/" + display;
+  }
+  struct stat status {};
+  if (stat(socket.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) {
+    why = "Wayland display \"" + display + "\": no socket at " + socket;
+    return false;
+  }
+  return true;
+}
+
+bool X11Reachable(std::string& why) {
+  if (Variable("DISPLAY").empty()) {
+    why = "X11: DISPLAY is not set";
+    return false;
+  }
+  return true;
+}
+
+// The window systems to try, in the order Qt would try them, less those that cannot be reached:
+// "" (Qt's own choice) for a platform without a display (offscreen, vnc ...), else the platform
+// list for QT_QPA_PLATFORM. None when none is left, and failure says what was tried and why
+// each could not be.
+std::vector<std::string> Platforms(std::string& failure) {
+  const std::string asked = Variable("QT_QPA_PLATFORM");
+  std::vector<std::string> wanted;
+  if (asked.empty()) {
+    wanted = Variable("XDG_SESSION_TYPE") == "wayland" ? std::vector<std::string>{"wayland", "xcb"}
+                                                       : std::vector<std::string>{"xcb", "wayland"};
+  } else {
+    for (std::size_t start = 0; start <= asked.size();) {
+      const std::size_t end = std::min(asked.find(';', start), asked.size());
+      wanted.push_back(asked.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  std::vector<std::string> kept;
+  std::vector<std::string> reasons;
+  for (const std::string& platform : wanted) {
+    std::string why;
+    if (StartsWith(platform, "xcb")) {
+      if (X11Reachable(why)) {
+        kept.push_back(platform);
+      } else {
+        reasons.push_back(why);
+      }
+    } else if (StartsWith(platform, "wayland")) {
+      if (WaylandReachable(why)) {
+        kept.push_back(platform);
+      } else {
+        reasons.push_back(why);
+      }
+    } else if (!platform.empty()) {
+      return {""};  // offscreen, minimal, vnc ...: Qt's own
+    }
+  }
+  if (kept.empty()) {
+    failure = "tried ";
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+      failure += (i > 0 ? "; " : "") + reasons[i];
+    }
+  }
+  return kept;
 }
 
 }  // namespace
@@ -53,11 +133,18 @@ struct TPlatformSession::Impl {
 };
 
 TPlatformSession::TPlatformSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-  if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "korvane: no graphical display is available (neither DISPLAY nor "
-                 "WAYLAND_DISPLAY is set)\n");
+  std::string failure;
+  const std::vector<std::string> platforms = Platforms(failure);
+  if (platforms.empty()) {
+    std::fprintf(stderr, "korvane: cannot open a graphical display (%s)\n", failure.c_str());
     return;
+  }
+  if (!platforms.front().empty()) {
+    std::string list;
+    for (const std::string& platform : platforms) {
+      list += (list.empty() ? "" : ";") + platform;
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(list));
   }
   QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
   impl_->app = std::make_unique<QApplication>(argc, argv);

@@ -1,5 +1,8 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <cmath>
 
 #include "ScrollBar.h"
 #include "WidgetView.h"
@@ -12,6 +15,10 @@ namespace {
 class ScrollBar : public QScrollBar {
  public:
   ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+  // The position as shown beside the bar: position / 10^decimals.
+  void SetDecimals(int decimals) { decimals_ = decimals; }
+  int Decimals() const { return decimals_; }
+  double Scale() const { return std::pow(10.0, decimals_); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -48,7 +55,47 @@ class ScrollBar : public QScrollBar {
     triggerAction(action);
     event->accept();
   }
+
+ private:
+  int decimals_ = 0;
 };
+
+// The bar to a screen reader: its value as the window shows it (360.7, not 3607), its name the
+// label's beside it.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ScrollBarAccessible(ScrollBar* bar)
+      : QAccessibleWidget(bar, QAccessible::ScrollBar), bar_(bar) {}
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) {
+      return QString::number(bar_->value() / bar_->Scale(), 'f', bar_->Decimals());
+    }
+    return QAccessibleWidget::text(kind);
+  }
+  QVariant currentValue() const override { return bar_->value() / bar_->Scale(); }
+  void setCurrentValue(const QVariant& value) override {
+    bar_->setValue(static_cast<int>(std::lround(value.toDouble() * bar_->Scale())));
+  }
+  QVariant maximumValue() const override { return bar_->maximum() / bar_->Scale(); }
+  QVariant minimumValue() const override { return bar_->minimum() / bar_->Scale(); }
+  QVariant minimumStepSize() const override { return bar_->singleStep() / bar_->Scale(); }
+
+ private:
+  ScrollBar* bar_;
+};
+
+QAccessibleInterface* ScrollBarAccessibility(const QString&, QObject* object) {
+  if (auto* bar = dynamic_cast<ScrollBar*>(object)) {
+    return new ScrollBarAccessible(bar);
+  }
+  return nullptr;
+}
 
 class ScrollBarView : public TWidgetView {
  public:
@@ -56,6 +103,11 @@ class ScrollBarView : public TWidgetView {
       : TWidgetView(bar, new ScrollBar(bar.Kind() == sbHorizontal ? Qt::Horizontal : Qt::Vertical,
                                        ParentWidget(bar))),
         bar_(bar) {
+    static const bool installed = [] {
+      QAccessible::installFactory(ScrollBarAccessibility);
+      return true;
+    }();
+    (void)installed;
     auto* widget = static_cast<QScrollBar*>(Widget());
     widget->setSingleStep(1);
     widget->setPageStep(1);
@@ -81,6 +133,9 @@ class ScrollBarView : public TWidgetView {
         break;
       case TChange::Position:
         widget->setValue(bar_.Position());
+        break;
+      case TChange::ShownDecimals:
+        static_cast<ScrollBar*>(widget)->SetDecimals(bar_.ShownDecimals());
         break;
       default:
         TWidgetView::Show(what);

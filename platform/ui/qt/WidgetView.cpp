@@ -49,6 +49,9 @@ void TWidgetView::Show(TChange what) {
     case TChange::Hint:
       widget_->setToolTip(control_.ShowHint() ? FromUtf8(control_.Hint()) : QString());
       break;
+    case TChange::AccessibleName:
+      widget_->setAccessibleName(FromUtf8(control_.AccessibleName()));
+      break;
     case TChange::Font: {
       const TFontSpec& font = control_.Font();
       QPalette palette = widget_->palette();
