@@ -1,6 +1,7 @@
 // The scales window's preview: from a change of setting to the new preview shown, at 300 and
-// 600 dots per inch, for a 457.2 mm and a 3000 mm ring, in the window as the program makes it
-// on the offscreen platform. The target: 457.2 mm at 600 dpi within 100 ms.
+// 600 dots per inch, for a 457.2 mm and a 3000 mm ring (and the 3000 mm ring at 1200, whose pages
+// exceed the preview's memory and are kept only as the overview), in the window as the program
+// makes it on the offscreen platform. The target: 457.2 mm at 600 dpi within 100 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,8 @@ struct TCase {
   double Diameter;
   int Grid;
 };
-constexpr TCase kCases[] = {{457.2, 300}, {457.2, 600}, {3000.0, 300}, {3000.0, 600}};
+constexpr TCase kCases[] = {
+    {457.2, 300}, {457.2, 600}, {3000.0, 300}, {3000.0, 600}, {3000.0, 1200}};
 
 std::unique_ptr<QApplication> g_app;
 std::unique_ptr<QTemporaryDir> g_configuration;
@@ -58,7 +60,7 @@ void BM_SettingToPreviewShown(benchmark::State& state) {
                  " dpi");
 }
 BENCHMARK(BM_SettingToPreviewShown)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
