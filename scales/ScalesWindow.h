@@ -78,6 +78,8 @@ class ScalesWindow : public QMainWindow {
   void SaveWholeClicked();
   void PrintClicked();
   void UpdateDescription();
+  static QString Counted(int count, const QString& one, const QString& many);
+  // In ScalesWindowPrinting.cpp, with Print, PrintTestSquare and UseMeasured.
   bool ChoosePrinter(int& copies, bool& collate);
   void SetPrinter(const TChosenPage& page);
   void Remember(const std::string& queue, int dotsPerInch, int hor, int ver);

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -296,6 +298,37 @@ TEST(ScalesWindow, PagesBeyondThePreviewsMemoryAreDrawnWhenShownWithTheSameDots)
     EXPECT_TRUE(lean.Pages[k].Picture.isNull());
     EXPECT_TRUE(DrawPreviewPage(lean, static_cast<int>(k)) == kept.Pages[k].Picture);
   }
+}
+
+TEST(ScalesWindow, ACancelledDrawingLeavesNoPagesAndTheWindowItsLastPreview) {
+  TScaleDesign design = DefaultDesign();
+  design.Values["--diameter"] = "3000.0";
+  const TDesignCheck check = CheckDesign(design);
+  ASSERT_TRUE(check.Ok()) << check.Reason;
+  const std::atomic<bool> cancelled{true};
+  int reported = 0;
+  const TPreviewPages none = DrawPreviewPages(check.Options, FilePreviewFrame(check.Options),
+                                              cancelled, [&](int, int) { ++reported; });
+  EXPECT_TRUE(none.Cancelled);
+  EXPECT_TRUE(none.Pages.empty());
+
+  ScalesWindow window;
+  Settle(window);
+  const TPreviewPages* before = window.Preview()->Pages();
+  ASSERT_NE(before, nullptr);
+  qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--diameter"))->setValue(3000.0);
+  QApplication::processEvents();  // the drawing starts
+  ASSERT_TRUE(window.Drawing());
+  QPushButton* cancel = nullptr;
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    cancel = button->text() == "Cancel" ? button : cancel;
+  }
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  EXPECT_FALSE(window.Drawing());
+  Settle(window);
+  EXPECT_EQ(window.Preview()->Pages(), before) << "the drawing under way is never shown";
+  EXPECT_EQ(window.statusBar()->currentMessage(), "Preview cancelled");
 }
 
 TEST(ScalesWindow, AChangeAbandonsTheDrawingUnderWayAndShowsTheNewest) {
