@@ -63,6 +63,8 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   auto* settingsSide = new QWidget;
   auto* settingsLayout = new QVBoxLayout(settingsSide);
   settingsLayout->addWidget(settings_);
+  printRange_ = new QFormLayout;
+  settingsLayout->addLayout(printRange_);
   settingsLayout->addWidget(calibration_);
   settingsLayout->addStretch(1);
   auto* settingsScroll = new QScrollArea;
@@ -79,11 +81,13 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
 
   page_ = new QComboBox;
   page_->setAccessibleName(tr("Page shown"));
+  page_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   zoom_ = new QComboBox;
   zoom_->addItem(tr("Fit"));
   zoom_->addItem(tr("1 printer dot : 1 screen pixel"));
   zoom_->addItem(tr("True size"));
   zoom_->setAccessibleName(tr("Zoom"));
+  zoom_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   screenDpi_ = new QDoubleSpinBox;
   screenDpi_->setDecimals(1);
   screenDpi_->setRange(30, 1000);
@@ -101,7 +105,7 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   auto* screenLabel = new QLabel(tr("Sc&reen:"));
   screenLabel->setBuddy(screenDpi_);
   viewBar->addWidget(pageLabel);
-  viewBar->addWidget(page_, 1);
+  viewBar->addWidget(page_);
   viewBar->addWidget(zoomLabel);
   viewBar->addWidget(zoom_);
   viewBar->addWidget(screenLabel);
@@ -122,10 +126,11 @@ ScalesWindow::ScalesWindow(QWidget* parent) : QMainWindow(parent) {
   range_->setToolTip(
       tr("The pages to print by name, such as B3 or A1-A3, commas between; "
          "empty for every page."));
-  auto* rangeLabel = new QLabel(tr("Pri&nt pages:"));
+  // Beside the settings: the preview's bar keeps its room for the page, zoom and screen.
+  auto* rangeLabel = new QLabel(tr("Pri&nt pages"));
   rangeLabel->setBuddy(range_);
-  viewBar->addWidget(rangeLabel);
-  viewBar->addWidget(range_);
+  printRange_->addRow(rangeLabel, range_);
+  viewBar->addStretch(1);
   auto* previewSide = new QWidget;
   auto* previewLayout = new QVBoxLayout(previewSide);
   previewLayout->setContentsMargins(0, 0, 0, 0);

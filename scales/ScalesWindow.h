@@ -15,6 +15,7 @@
 #include "SystemPrinting.h"
 
 class QAction;
+class QFormLayout;
 class QLineEdit;
 class QComboBox;
 class QDoubleSpinBox;
@@ -98,6 +99,7 @@ class ScalesWindow : public QMainWindow {
   QAction* saveWhole_ = nullptr;
   QTimer* settle_ = nullptr;
   QLineEdit* range_ = nullptr;
+  QFormLayout* printRange_ = nullptr;
   QComboBox* target_ = nullptr;  // the preview's pages: saved, or the printer's
   std::optional<TChosenPage> printer_;
   CalibrationPanel* calibration_ = nullptr;
