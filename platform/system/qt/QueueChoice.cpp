@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "CupsDescription.h"
 #include "CupsDestination.h"
 #include "CupsOptions.h"
 #include "CupsTarget.h"
@@ -42,7 +43,7 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   }
   // Asked first: the printing system's own words when the queue is missing or it cannot be
   // reached.
-  DestinationPage(queue, "", TDestinationPaper{"A4", 21000, 29700});
+  DestinationPage(queue, {}, TDestinationPaper{"A4", 21000, 29700});
   printer.setOutputFileName({});
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(QString::fromStdString(queue));
@@ -58,7 +59,9 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
     // The sides and the colour are the dialog's own controls, not options it passes on.
     if (name == "sides") {
       duplex = Duplex(value, duplex);
-    } else if (name == "print-color-mode" && value == "color") {
+    } else if ((name == "print-color-mode" && value == "color") ||
+               (name == "ColorModel" && !BlackInkRank(value.c_str()))) {
+      // Colour is what the user picks, by IPP's word or as a colour model of the description.
       printer.setColorMode(QPrinter::Color);
     }
     // The printer description's word for it, which the page's dots follow.
@@ -78,6 +81,16 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   // The paper is chosen here as the dialog chooses it: the jobs keep it.
   paperQueue_ = printer.printerName().toStdString();
 
+  return ChosenPage();
+}
+
+TChosenPage TSystemPrinter::ChosenPage() {
+  QPrinter& printer = Device();
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) {
+    throw EPrinterError("Cannot tile the pages for \"" + printer.outputFileName().toStdString() +
+                        "\": a file has no printable area; save the pages as a PDF instead.");
+  }
+  const std::string queue = printer.printerName().toStdString();
   const TDotPageGeometry geometry = JobPageGeometry(printer, queue);
   TChosenPage page;
   page.Queue = queue;
