@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ScaleSteps.h"
+
 // Every expression is extended, one operation at a time, in the order written.
 
 namespace {
@@ -17,7 +19,10 @@ long double Millimetres(int tenths) {
 
 // The arc from one number to the next at radius r, mm.
 long double ArcMm(const TRingSettings& settings, long double r) {
-  return (r * (2 * kPi)) * settings.Marks.NumbersEvery / 360;
+  if (settings.Marks.Unit == TScaleUnit::Degrees) {
+    return (r * (2 * kPi)) * settings.Marks.NumbersEvery / 360;
+  }
+  return ((r * (2 * kPi)) * NumberSpacingDegrees(MeasureSteps(settings.Marks))) / 360;
 }
 
 }  // namespace
@@ -74,18 +79,27 @@ TScaleFit RingFit(const TRingSettings& settings) {
   // the numbers' inner edge, where the arc is shortest.
   const long double inner = sizes.NumberRadius - fit.Number / 2;
   fit.SpacedNumber = (ArcMm(settings, inner) - 2 * kTextGap) / kWidestNumber;
-  fit.FittingEvery = FittingNumbersEvery(settings.Marks, fit.Number, (inner * (2 * kPi)) / 360);
+  fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
+                                  (inner * (2 * kPi)) / 360);
   return fit;
 }
 
+long long RingUnitsAngle(const TRingSettings& settings, const TScaleSteps& steps, int units) {
+  const long long zero = static_cast<long long>(settings.Zero) * steps.Fineness;
+  const long long turned = settings.Marks.Forward ? zero + units : zero - units;
+  return (turned % steps.Turn() + steps.Turn()) % steps.Turn();
+}
+
 std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TScaleMark> marks;
-  for (int value = 0; value < 3600; value += settings.Marks.Division) {
+  for (int k = 0; k < steps.Around; ++k) {
+    const int units = k * steps.Step;
     TScaleMark mark;
-    mark.Value = value;
-    mark.Rank = MarkRank(value);
+    mark.Value = UnitsValue(settings.Marks, steps, units);
+    mark.Rank = UnitsRank(settings.Marks, steps, units);
     const long double length = sizes.Lengths.Of(mark.Rank);
-    const long double radians = PaperRadians(PaperAngle(settings, value));
+    const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
     mark.Reading = RingDot(sizes, sizes.Radius, radians);
     mark.Inner = RingDot(sizes, sizes.Radius - length, radians);
     marks.push_back(mark);
@@ -96,9 +110,10 @@ std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSize
 std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSizes& sizes) {
   // Broken where a number or a letter stands, so that it stays clear to read.
   const long double clear = sizes.NumberHeight / sizes.Dots.DotsPerMmY / 2 + kTextClearance;
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TRingGuide> guides;
   for (int value = 0; value < 3600; value += 900) {
-    const bool numbered = value / 10 % settings.Marks.NumbersEvery == 0;
+    const bool numbered = NumberedUnits(steps, value * steps.Fineness);
     const long double radians = PaperRadians(PaperAngle(settings, value));
     const TSheetDot outer = RingDot(sizes, sizes.Radius, radians);
     const TSheetDot inner = RingDot(sizes, sizes.InnerRadius, radians);
@@ -117,8 +132,18 @@ std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSiz
   return guides;
 }
 
-std::string RingNumber(const TRingSettings& settings, int valueTenths) {
-  const int degrees = valueTenths / 10;
+std::string RingNumber(const TRingSettings& settings, int value) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
+  const int units = ValueUnits(settings.Marks, steps, value);
+  if (settings.Marks.Unit != TScaleUnit::Degrees) {
+    return UnitsNumber(settings.Marks, steps, units);
+  }
+  const int degrees = (value / 10 % 360 + 360) % 360;
+  if (settings.Declination) {
+    // Each quadrant from the equator, 0, to a pole, 90, and back.
+    const int quadrant = degrees % 180;
+    return std::to_string(quadrant <= 90 ? quadrant : 180 - quadrant);
+  }
   if (settings.Numbering180 && degrees > 180) {
     return std::to_string(360 - degrees);
   }
@@ -129,13 +154,14 @@ namespace {
 
 // A text centred on its middle, turned so that its top points at the centre.
 TRingText CentredText(const TRingSizes& sizes, const std::string& text, long double radius,
-                      int angleTenths, long double widthShare) {
+                      long double radians, long double widthShare) {
   TRingText placed;
   placed.Text = text;
-  // Up toward the centre: the escapement is half a turn less the angle from the top.
+  // Up toward the centre: the escapement is half a turn less the angle from the top, to the
+  // tenth of a degree the texts turn by.
+  const int angleTenths = static_cast<int>(std::lround(radians * (1800 / kPi)));
   placed.Angle = ((1800 - angleTenths) % 3600 + 3600) % 3600;
   placed.Height = sizes.NumberHeight;
-  const long double radians = PaperRadians(angleTenths);
   const long double middleX = sizes.Dots.DotsPerMmX * (radius * sinl(radians));
   const long double middleY = sizes.Dots.DotsPerMmY * (radius * -cosl(radians));
   placed.Middle = {Round(middleX), Round(middleY)};
@@ -156,16 +182,18 @@ constexpr long double kLetterWidth = 0.7L;
 }  // namespace
 
 std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes& sizes) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TRingText> texts;
-  const int every = settings.Marks.NumbersEvery * 10;
-  for (int value = 0; value < 3600; value += every) {
-    texts.push_back(CentredText(sizes, RingNumber(settings, value), sizes.NumberRadius,
-                                PaperAngle(settings, value), kDigitWidth));
+  for (int units = 0; units < steps.Turn(); units += steps.NumberStep()) {
+    const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
+    texts.push_back(CentredText(sizes,
+                                RingNumber(settings, UnitsValue(settings.Marks, steps, units)),
+                                sizes.NumberRadius, radians, kDigitWidth));
   }
   if (settings.Letters) {
     for (int quarter = 0; quarter < 4; ++quarter) {
       texts.push_back(CentredText(sizes, kLetters[quarter], sizes.LetterRadius,
-                                  PaperAngle(settings, quarter * 900), kLetterWidth));
+                                  PaperRadians(PaperAngle(settings, quarter * 900)), kLetterWidth));
     }
   }
   return texts;

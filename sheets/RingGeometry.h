@@ -29,6 +29,10 @@ TScaleFit RingFit(const TRingSettings& settings);
 
 // Where the mark of a scale value lies, tenths of a degree clockwise from the top of the page.
 int PaperAngle(const TRingSettings& settings, int valueTenths);
+// Where the point of the scale at units from its 0 lies, in the units of its steps
+// (ScaleSteps.h) clockwise from the top of the page.
+struct TScaleSteps;
+long long RingUnitsAngle(const TRingSettings& settings, const TScaleSteps& steps, int units);
 // Tenths of a degree clockwise from the top, in radians, extended.
 long double PaperRadians(int angleTenths);
 // The sheet's dot at radius (mm) and an angle clockwise from the top (radians).
@@ -56,8 +60,9 @@ struct TRingText {
 };
 // The numbers, then the letters where asked for.
 std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes& sizes);
-// The number printed at a value: 0 to 359, or 0 to 180 both ways.
-std::string RingNumber(const TRingSettings& settings, int valueTenths);
+// The number printed at a value as the settings count it (tenths of a degree, minutes,
+// divisions): 0 to 359, 0 to 180 both ways, 0 to 90 by quadrant; hours; divisions.
+std::string RingNumber(const TRingSettings& settings, int value);
 
 // The corners of a circle of radius (mm) drawn as chords none of which strays half a dot from
 // it; the first corner repeated at the end.

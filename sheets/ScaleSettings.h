@@ -28,16 +28,27 @@ struct TTilePages {
   int AreaHeight = 0;
 };
 
+// What a scale counts round its circle: degrees, hours of right ascension (15 degrees an hour),
+// or a number of equal divisions.
+enum class TScaleUnit { Degrees, Hours, Divisions };
+
 // The graduations of a scale: every Division, numbered every NumbersEvery.
 struct TScaleMarks {
-  int Division = 10;      // tenths of a degree: 5, 10, 20 or 50
-  int NumbersEvery = 10;  // whole degrees, a multiple of the division
+  // Degrees: tenths of a degree, 5, 10, 20 or 50; hours: minutes, 1, 2, 5, 10 or 20; one for
+  // divisions.
+  int Division = 10;
+  // Degrees: whole degrees; hours: minutes, whole hours; divisions: divisions. A multiple of
+  // the division.
+  int NumbersEvery = 10;
   TLineChoice Lines = TLineChoice::Graded;
   // Numbers grow clockwise on the ring, down the tape; false the other way.
   bool Forward = true;
   // The numbers' height, tenths of a millimetre, whatever the band; 0 for the default, 4 mm,
   // or less on a circle too small for numbers of 4 mm so close together, but never below 2 mm.
   int NumberSize = 0;
+  TScaleUnit Unit = TScaleUnit::Degrees;
+  int Divisions = 360;    // the divisions' count, 2 to 3600
+  bool HourSign = false;  // "0h" rather than "0"
 };
 
 struct TRingSettings {
@@ -47,6 +58,7 @@ struct TRingSettings {
   int Band = 250;             // the scale's radial depth, inward from the reading circle
   int Zero = 0;               // where 0 lies, clockwise from the top of the page
   bool Numbering180 = false;  // 0 to 180 both ways instead of 0 to 359
+  bool Declination = false;   // 0 to 90 to 0 to 90 by quadrant, for declination
   bool Letters = false;       // N, E, S, W beside 0, 90, 180 and 270
   // The pages to print by name ("B3", kAssemblyPage), in the order of the whole sheet; none
   // for every page.
@@ -78,5 +90,7 @@ inline constexpr TTenthsRange kTapeWidthRange{50, 2500, 200};
 inline constexpr TTenthsRange kOverlapRange{50, 1000, 100};
 // Below 2 mm a number is no longer read at a glance from arm's length.
 inline constexpr TTenthsRange kNumberSizeRange{20, 200, 40};
+// Equal divisions of the circle.
+inline constexpr TTenthsRange kDivisionsRange{2, 3600, 360};
 // Whole degrees.
 inline constexpr TTenthsRange kTapeDegreeRange{-360, 720, 0};
