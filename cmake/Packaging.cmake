@@ -16,20 +16,23 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "telescope mount: a calibration sheet with a 100 mm square, from which the"
   "printer's exact resolution is found; a sheet of four altitude strips"
   "graduated from 0 to 90 degrees; and a large 90-degree protractor over four"
-  "pages, from which the azimuth circle is marked out.")
+  "pages, from which the azimuth circle is marked out. Korvane Scales designs,"
+  "previews and prints an azimuth ring at any diameter and a degree tape, over"
+  "as many pages as they need.")
 set(CPACK_STRIP_FILES ON)
 # Stripping leaves the compilers' version notes (.comment), which a package does not carry.
 find_program(KORVANE_OBJCOPY NAMES objcopy REQUIRED)
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(file bin/korvane bin/korvane-export lib/korvane/modules/korvane-printing.so)
+    foreach(file bin/korvane bin/korvane-export bin/korvane-scales
+                 lib/korvane/modules/korvane-printing.so)
       execute_process(COMMAND \"${KORVANE_OBJCOPY}\" --remove-section=.comment
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
 # The programs resolve their symbols at start, so that the relocations can be read-only.
-foreach(program korvane korvane-export)
+foreach(program korvane korvane-export korvane-scales)
   target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
 endforeach()
 

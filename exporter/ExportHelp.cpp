@@ -1,5 +1,14 @@
 #include "ExportHelp.h"
 
+#include "ScaleOptions.h"
+
+namespace {
+
+// Where the options' texts begin.
+constexpr int kHelpColumn = 27;
+
+}  // namespace
+
 std::string ExportHelpText() {
   return R"(Usage: korvane-export SHEET -o FILE [OPTION]...
        korvane-export SHEET --print[=QUEUE] [OPTION]...
@@ -58,32 +67,8 @@ Settings, as the windows offer them:
   --no-collate             protractor: one job with each page repeated N times
 
 The ring and the tape (millimetres with one decimal, degrees):
-  --diameter D             ring: the reading circle, 100.0 to 3000.0; every
-                           graduation starts on it and runs inward
-  --band W                 ring: the scale's depth inward, less than the radius
-                           (default 25.0); a cutting circle at D/2 and D/2 - W
-  --zero A                 ring: where 0 lies, clockwise from the page's top,
-                           0.0 to 359.9 (default 0.0)
-  --direction cw|ccw       ring: numbers grow clockwise or anticlockwise
-  --direction down|up      tape: numbers grow down or up the tape
-  --numbering 360|180      ring: 0 to 359, or 0 to 180 both ways (default 360)
-  --letters yes|no         ring: N, E, S, W beside 0, 90, 180, 270 (default no)
-  --circumference C        tape: the circle it wraps, 100.0 to 10000.0; or
-                           --diameter D for a circle of pi times D; a degree of
-                           the tape is a 360th of that circle
-  --width W                tape: its width, 5.0 to 250.0 (default 20.0)
-  --from A --to B          tape: its range in whole degrees (default 0 to 360);
-                           350 to 10 runs across 0; the tape is as long as its
-                           range of the circle
-  --division 0.5|1|2|5     degrees between graduations (default 1)
-  --numbers-every N        degrees between numbers, a multiple of the division
-                           (default 10)
-  --number-size S          the numbers' height in mm, 2.0 to 20.0 (default 4.0),
-                           whatever the band; a band, tape or spacing too small
-                           for it is refused with what would fit
-  --overlap O              what neighbouring pages or pieces share, 5.0 to
-                           100.0 (default 10.0); tiles fill the page within --margin
-  --pages LIST             ring: only these pages, named as on the assembly page:
+)" + ScaleHelpLines(kHelpColumn) +
+         R"(  --pages LIST             ring: only these pages, named as on the assembly page:
                            B3,A1-A3 (a box of rows and columns), assembly;
                            tape: by number, 2,4-5
   --list-pages             the ring's or the tape's pages and sheets of paper, on

@@ -10,6 +10,7 @@
 #include "PrintingOptions.h"
 #include "RingSheet.h"
 #include "ScaleMarks.h"
+#include "ScaleOptions.h"
 #include "SettingRanges.h"
 #include "TapeGeometry.h"
 
@@ -163,6 +164,18 @@ void RequireSheet(const std::map<std::string, std::string>& given, const std::st
   }
 }
 
+// The word given for a setting of few choices, in lower case; throws unless it is one of them.
+std::string ChosenWord(const TScaleOption& option, const std::string& value, bool tape = false) {
+  const std::string word = Lower(value);
+  for (const std::string& choice : ScaleChoices(option, tape)) {
+    if (word == choice) {
+      return word;
+    }
+  }
+  throw TBadInput{std::string(option.Name) + ": " + Quoted(value) + " is not allowed; use " +
+                  ScaleChoicesText(option, tape)};
+}
+
 // The words' values read and checked against the sheet's window and the output.
 class TOptionValues {
  public:
@@ -261,11 +274,7 @@ class TOptionValues {
       TrueSizeResolution(options);
     }
     if (words_.Has("--paper")) {
-      const std::string value = Lower(words_.Value("--paper"));
-      if (value != "a4" && value != "letter") {
-        throw TBadInput{"--paper: " + Quoted(words_.Value("--paper")) +
-                        " is not allowed; use a4 or letter"};
-      }
+      const std::string value = ChosenWord(ScaleOption("--paper"), words_.Value("--paper"));
       options.Paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
       options.PaperGiven = true;
     }
@@ -332,16 +341,10 @@ class TOptionValues {
   }
 
   void ReadLines(const std::string& value, TExportOptions& options) const {
-    const std::string lines = Lower(value);
-    if (lines == "thin") {
-      options.Lines = TLineChoice::Thin;
-    } else if (lines == "thick") {
-      options.Lines = TLineChoice::Thick;
-    } else if (lines == "graded") {
-      options.Lines = TLineChoice::Graded;
-    } else {
-      throw TBadInput{"--lines: " + Quoted(value) + " is not allowed; use thin, thick or graded"};
-    }
+    const std::string lines = ChosenWord(ScaleOption("--lines"), value);
+    options.Lines = lines == "thin"    ? TLineChoice::Thin
+                    : lines == "thick" ? TLineChoice::Thick
+                                       : TLineChoice::Graded;
     if (options.Scale == TScaleSheet::None && options.Sheet == TSheet::Altitude &&
         options.Lines == TLineChoice::Thick && options.StripLength < kShortestThickStrip) {
       throw TBadInput{"--lines: thick is offered only for strips of " +
@@ -392,43 +395,31 @@ class TOptionValues {
       pages.AreaWidth = area.Width;
       pages.AreaHeight = area.Height;
     }
-    if (words_.Has("--overlap")) {
-      pages.Overlap = ParseTenths("--overlap", words_.Value("--overlap"), kOverlapRange.Lowest,
-                                  kOverlapRange.Highest, "mm, one decimal");
-    }
+    Read("--overlap", pages.Overlap);
     TScaleMarks marks;
     marks.Lines = options.Lines;
     if (words_.Has("--division")) {
+      const TScaleOption& division = ScaleOption("--division");
       const std::string& value = words_.Value("--division");
-      marks.Division = ParseTenths("--division", value, 5, 50, "degrees");
+      marks.Division = ParseTenths(division.Name, value, division.Range.Lowest,
+                                   division.Range.Highest, division.Unit);
       if (!OfferedDivision(marks.Division)) {
-        throw TBadInput{"--division: " + value + " is not offered; use 0.5, 1, 2 or 5 degrees"};
+        throw TBadInput{std::string(division.Name) + ": " + value + " is not offered; use " +
+                        ScaleChoicesText(division, false) + " " + division.Unit};
       }
     }
-    if (words_.Has("--numbers-every")) {
-      marks.NumbersEvery =
-          ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 1, 360, " degrees");
-    }
+    Read("--numbers-every", marks.NumbersEvery);
     if (marks.NumbersEvery * 10 % marks.Division != 0) {
       throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
                       " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
                       " degrees"};
     }
-    if (words_.Has("--number-size")) {
-      marks.NumberSize =
-          ParseTenths("--number-size", words_.Value("--number-size"), kNumberSizeRange.Lowest,
-                      kNumberSizeRange.Highest, "mm, one decimal");
-    }
+    Read("--number-size", marks.NumberSize);
     const bool ring = options.Scale == TScaleSheet::Ring;
     if (words_.Has("--direction")) {
-      const std::string value = Lower(words_.Value("--direction"));
-      const std::string forward = ring ? "cw" : "down";
-      const std::string backward = ring ? "ccw" : "up";
-      if (value != forward && value != backward) {
-        throw TBadInput{"--direction: " + Quoted(words_.Value("--direction")) +
-                        " is not allowed; use " + forward + " or " + backward};
-      }
-      marks.Forward = value == forward;
+      const TScaleOption& direction = ScaleOption("--direction");
+      marks.Forward = ChosenWord(direction, words_.Value("--direction"), !ring) ==
+                      ScaleChoices(direction, !ring).front();
     }
     if (words_.Has("--whole")) {
       options.Whole = words_.Value("--whole");
@@ -459,38 +450,22 @@ class TOptionValues {
     ring.Marks = marks;
     if (!words_.Has("--diameter")) {
       throw TBadInput{"--diameter is missing: give the ring's reading circle in mm, " +
-                      TenthsText(kRingDiameterRange.Lowest) + " to " +
-                      TenthsText(kRingDiameterRange.Highest)};
+                      ScaleRangeText(ScaleOption("--diameter"))};
     }
-    ring.Diameter = ParseTenths("--diameter", words_.Value("--diameter"), kRingDiameterRange.Lowest,
-                                kRingDiameterRange.Highest, "mm, one decimal");
-    if (words_.Has("--band")) {
-      ring.Band = ParseTenths("--band", words_.Value("--band"), kRingBandRange.Lowest,
-                              kRingBandRange.Highest, "mm, one decimal");
-    }
+    Read("--diameter", ring.Diameter);
+    Read("--band", ring.Band);
     if (2 * ring.Band >= ring.Diameter) {
       throw TBadInput{"--band: " + TenthsText(ring.Band) +
                       " mm is not less than the ring's radius, " + TenthsText(ring.Diameter / 2) +
                       (ring.Diameter % 2 != 0 ? "5" : "") + " mm"};
     }
-    if (words_.Has("--zero")) {
-      ring.Zero = ParseTenths("--zero", words_.Value("--zero"), kRingZeroRange.Lowest,
-                              kRingZeroRange.Highest, "degrees, one decimal");
-    }
+    Read("--zero", ring.Zero);
     if (words_.Has("--numbering")) {
-      const std::string& value = words_.Value("--numbering");
-      if (value != "360" && value != "180") {
-        throw TBadInput{"--numbering: " + Quoted(value) + " is not allowed; use 360 or 180"};
-      }
-      ring.Numbering180 = value == "180";
+      ring.Numbering180 =
+          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering")) == "180";
     }
     if (words_.Has("--letters")) {
-      const std::string value = Lower(words_.Value("--letters"));
-      if (value != "yes" && value != "no") {
-        throw TBadInput{"--letters: " + Quoted(words_.Value("--letters")) +
-                        " is not allowed; use yes or no"};
-      }
-      ring.Letters = value == "yes";
+      ring.Letters = ChosenWord(ScaleOption("--letters"), words_.Value("--letters")) == "yes";
     }
     if (const std::string problem =
             ReadableProblem(RingFit(ring), "--band", ring.Marks.NumbersEvery);
@@ -520,27 +495,13 @@ class TOptionValues {
           "--circumference or --diameter: give one of them, the circle the tape "
           "wraps, in mm"};
     }
-    if (words_.Has("--circumference")) {
-      tape.Circumference =
-          ParseTenths("--circumference", words_.Value("--circumference"), kTapeLengthRange.Lowest,
-                      kTapeLengthRange.Highest, "mm, one decimal");
-    } else {
-      tape.Diameter =
-          ParseTenths("--diameter", words_.Value("--diameter"), kRingDiameterRange.Lowest,
-                      kRingDiameterRange.Highest, "mm, one decimal");
-    }
-    if (words_.Has("--width")) {
-      tape.Width = ParseTenths("--width", words_.Value("--width"), kTapeWidthRange.Lowest,
-                               kTapeWidthRange.Highest, "mm, one decimal");
-    }
-    const auto degrees = [&](const std::string& option, int fallback) {
-      return words_.Has(option)
-                 ? ParseWholeNumber(option, words_.Value(option), kTapeDegreeRange.Lowest,
-                                    kTapeDegreeRange.Highest, " degrees")
-                 : fallback;
-    };
-    tape.From = degrees("--from", 0);
-    tape.To = degrees("--to", 360);
+    Read("--circumference", tape.Circumference);
+    Read("--diameter", tape.Diameter);
+    Read("--width", tape.Width);
+    tape.From = ScaleOption("--from").Range.Start;
+    Read("--from", tape.From);
+    tape.To = ScaleOption("--to").Range.Start;
+    Read("--to", tape.To);
     if (tape.To == tape.From) {
       throw TBadInput{"--to: " + std::to_string(tape.To) +
                       " is --from again; give a range such as 0 to 90, or 350 to 10 across 0"};
@@ -566,6 +527,20 @@ class TOptionValues {
         }
       }
     }
+  }
+
+  // A numeric setting of the ring or the tape, when given, checked against its definition.
+  void Read(const char* name, int& value) const {
+    if (!words_.Has(name)) {
+      return;
+    }
+    const TScaleOption& option = ScaleOption(name);
+    const std::string& text = words_.Value(name);
+    value = option.Kind == TScaleOptionKind::Tenths
+                ? ParseTenths(name, text, option.Range.Lowest, option.Range.Highest,
+                              std::string(option.Unit) + ", one decimal")
+                : ParseWholeNumber(name, text, option.Range.Lowest, option.Range.Highest,
+                                   std::string(" ") + option.Unit);
   }
 
   const TCommandWords& words_;

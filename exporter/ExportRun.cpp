@@ -203,16 +203,9 @@ std::string OpenFilesProblem() {
          std::to_string(kFewestOpenFiles);
 }
 
-int Export(const TExportOptions& options, std::ostream& out, std::ostream& err, bool shown) {
-  if (const std::string problem = OpenFilesProblem(); !problem.empty()) {
-    err << kProgram << ": " << problem << '\n';
-    return kExportFailed;
-  }
-  // No display is needed, nor wanted: the pages are pictures in memory.
-  const TPictureSession platform(kProgram);
-  if (!platform.Ok()) {
-    return kExportFailed;
-  }
+// shown: err is a terminal, where the page being written is shown on one line while it lasts.
+int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostream& err,
+                    bool shown) {
   if (options.Print) {
     return PrintOnQueue(options, err);
   }
@@ -275,6 +268,50 @@ int Export(const TExportOptions& options, std::ostream& out, std::ostream& err, 
   return kExportDone;
 }
 
+int Export(const TExportOptions& options, std::ostream& out, std::ostream& err, bool shown) {
+  if (const std::string problem = OpenFilesProblem(); !problem.empty()) {
+    err << kProgram << ": " << problem << '\n';
+    return kExportFailed;
+  }
+  // No display is needed, nor wanted: the pages are pictures in memory.
+  const TPictureSession platform(kProgram);
+  if (!platform.Ok()) {
+    return kExportFailed;
+  }
+  return ExportInSession(options, out, err, shown);
+}
+
+// The output files and the stroke font, refused before anything is drawn; kExportDone when good.
+int CheckOutputs(const TExportOptions& options, std::ostream& err) {
+  if (!options.Print && !options.Output.empty() && options.Output != "-" &&
+      options.Kind != TOutputKind::Png && options.Kind != TOutputKind::Svg) {
+    // The pages' names are checked once they are counted.
+    TDestination destination;
+    const std::string problem = CheckDestination(options.Output, destination);
+    if (!problem.empty()) {
+      err << kProgram << ": -o: " << QuotedFileName(options.Output) << " " << problem << '\n';
+      return kExportBadInput;
+    }
+  }
+  if (!options.Whole.empty()) {
+    TDestination destination;
+    const std::string problem = CheckDestination(options.Whole, destination);
+    if (!problem.empty()) {
+      err << kProgram << ": --whole: " << QuotedFileName(options.Whole) << " " << problem << '\n';
+      return kExportBadInput;
+    }
+  }
+  if (!options.StrokeFont.empty()) {
+    std::string problem;
+    TStrokeFont::Load(options.StrokeFont, problem);
+    if (!problem.empty()) {
+      err << kProgram << ": --stroke-font: " << problem << '\n';
+      return kExportBadInput;
+    }
+  }
+  return kExportDone;
+}
+
 // Help and version: a text that could not be written is a failure, not a success.
 int WriteText(const std::string& text, std::ostream& out, std::ostream& err) {
   errno = 0;
@@ -327,33 +364,16 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
   if (parsed.Options.ListPages) {
     return WriteText(PageBill(parsed.Options), out, err);  // nothing is drawn
   }
-  if (!parsed.Options.Print && !parsed.Options.Output.empty() && parsed.Options.Output != "-" &&
-      parsed.Options.Kind != TOutputKind::Png && parsed.Options.Kind != TOutputKind::Svg) {
-    // Refused before anything is drawn; the pages' names are checked once they are counted.
-    TDestination destination;
-    const std::string problem = CheckDestination(parsed.Options.Output, destination);
-    if (!problem.empty()) {
-      err << kProgram << ": -o: " << QuotedFileName(parsed.Options.Output) << " " << problem
-          << '\n';
-      return kExportBadInput;
-    }
-  }
-  if (!parsed.Options.Whole.empty()) {
-    TDestination destination;
-    const std::string problem = CheckDestination(parsed.Options.Whole, destination);
-    if (!problem.empty()) {
-      err << kProgram << ": --whole: " << QuotedFileName(parsed.Options.Whole) << " " << problem
-          << '\n';
-      return kExportBadInput;
-    }
-  }
-  if (!parsed.Options.StrokeFont.empty()) {
-    std::string problem;
-    TStrokeFont::Load(parsed.Options.StrokeFont, problem);
-    if (!problem.empty()) {
-      err << kProgram << ": --stroke-font: " << problem << '\n';
-      return kExportBadInput;
-    }
+  if (const int bad = CheckOutputs(parsed.Options, err); bad != kExportDone) {
+    return bad;
   }
   return Export(parsed.Options, out, err, progress);
+}
+
+int ExportChecked(const TExportOptions& options, std::ostream& err) {
+  if (const int bad = CheckOutputs(options, err); bad != kExportDone) {
+    return bad;
+  }
+  std::ostream& out = err;  // no text trace: the options name a file
+  return ExportInSession(options, out, err, false);
 }

@@ -23,3 +23,8 @@ void PrintSheet(const TExportOptions& options, TPrintTarget& target);
 // progress: err is a terminal, where the page being drawn is shown on one line while it lasts.
 int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
               bool progress = false);
+
+// The files of options already read, inside the Qt application of the calling program (a
+// window program): the outputs checked, then written as RunExport writes them. Messages go to
+// err, prefixed as the exporter's; returns the exit code.
+int ExportChecked(const TExportOptions& options, std::ostream& err);

@@ -74,3 +74,27 @@ void TRecordedJobs::Replay(TPrintTarget& target, int* finished,
     }
   }
 }
+
+TRecordedJobs TRecordedJobs::WithPages(const std::vector<int>& places) const {
+  TRecordedJobs chosen;
+  for (const TRecordedJob& job : jobs_) {
+    TDrawList list;
+    bool any = false;
+    for (const int place : places) {
+      if (place < 0 || place >= static_cast<int>(job.Pages.size())) {
+        continue;
+      }
+      if (any) {
+        list.NewPage();
+      }
+      for (const TDrawOp& op : Page(job.Pages[static_cast<std::size_t>(place)])) {
+        list.Add(op);
+      }
+      any = true;
+    }
+    if (any) {
+      chosen.AddJob(job.Title, list);
+    }
+  }
+  return chosen;
+}

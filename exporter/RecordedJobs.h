@@ -27,6 +27,11 @@ class TRecordedJobs : public TPrintTarget {
   int DistinctPageCount() const { return static_cast<int>(pages_.size()); }
   // Draws the index-th distinct page onto a surface that is on a fresh page.
   void DrawPage(int index, TSurface& surface) const;
+  // The index-th distinct page's operations.
+  const TDrawPage& Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+  // The same jobs with only the pages at those places of each job (from 0, in order); a job
+  // left with no page is left out.
+  TRecordedJobs WithPages(const std::vector<int>& places) const;
   // Replays every job, page by page, onto target; finished, where given, counts the jobs that
   // ended well, also when a later one fails; pageDone, where given, is told each page's number
   // (from 1) before it is drawn.

@@ -22,8 +22,6 @@ constexpr int kHighestDpi = kDotsPerInchHorRange.Highest;
 constexpr int kCoarsestGrid = 72;
 constexpr int kFinestGrid = 4800;
 // The square is 100 mm; no paper the program prints on holds a side of more than 300 mm.
-constexpr int kShortestMeasure = 100;  // hundredths of a millimetre
-constexpr int kLongestMeasure = 30000;
 
 constexpr const char* kOptions[] = {"--measured", "--resolution", "--calibrated", "--printer-dpi",
                                     "--device-dpi"};

@@ -14,6 +14,10 @@
 // The command's word, the first argument.
 inline constexpr char kResolutionCommand[] = "resolution";
 
+// The measured sides a calibration takes, in hundredths of a millimetre.
+inline constexpr int kShortestMeasure = 100;
+inline constexpr int kLongestMeasure = 30000;
+
 struct TResolutionPair {
   int Hor = 0;  // tenths of a dot per inch
   int Ver = 0;

@@ -22,7 +22,8 @@ echo "Building in build-bench/ (log: $log)"
 mkdir -p build-bench
 if ! cmake -S . -B build-bench -DKORVANE_BENCHMARKS=ON -DBUILD_TESTING=OFF > "$log" 2>&1 ||
    ! cmake --build build-bench -j"$(nproc)" --target korvane korvane-export korvane_bench \
-       korvane_hand_over_bench korvane_compare bare_window bare_pdf >> "$log" 2>&1; then
+       korvane_hand_over_bench korvane_scales_bench korvane_compare bare_window bare_pdf \
+       >> "$log" 2>&1; then
   grep -E -A3 'error|Error' "$log" | head -40
   echo "The build failed; see $log." >&2
   exit 1
@@ -154,4 +155,7 @@ if [ "$micro" = yes ]; then
   "$bin/bench/korvane_bench" --benchmark_counters_tabular=true "$@"
   # A job's hand-over to a CUPS queue, last page drawn to job queued, and the job's size.
   "$bin/bench/korvane_hand_over_bench" --benchmark_counters_tabular=true "$@"
+  # The scales window: a change of setting to the new preview shown (target: a 457.2 mm ring
+  # at 600 dpi within 100 ms).
+  "$bin/bench/korvane_scales_bench" --benchmark_counters_tabular=true "$@"
 fi

@@ -40,4 +40,23 @@ convert "$work/ring.png" -morphology Erode Square:1 -bordercolor black -border 1
   -colors 16 docs/ring.png
 # The top of the tape's first page at the size it prints at 200 dots per inch.
 convert "$work/tape-1.png" -crop 720x480+4+24 +repage -colors 16 docs/tape.png
+# The scales window at its start values, as the program itself shows it on a private X server
+# of its own, with a configuration home of its own so that no remembered pair is taken.
+scales=${1:-build}/scales/korvane-scales
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+server=$!
+trap 'kill "$server" 2> /dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+XDG_CONFIG_HOME=$work/config "$scales" &
+program=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Korvane Scales$' 2> /dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+sleep 3  # the preview is drawn off the window's thread
+import -window "$window" "$work/scales.png"
+kill "$program"
+convert "$work/scales.png" -resize 880x -colors 64 docs/scales.png
 echo "Wrote the pictures in docs/"

@@ -47,8 +47,8 @@ if [ "$mode" = test ]; then
   targets=(all)
 else
   [ -f build/CMakeCache.txt ] || options+=(-DBUILD_TESTING=OFF)
-  # Both programs: the README's how-tos go on from ./run.sh to korvane-export.
-  targets=(korvane korvane-export)
+  # The programs: the README's how-tos go on from ./run.sh to korvane-export and korvane-scales.
+  targets=(korvane korvane-export korvane-scales)
 fi
 echo "Building in build/ (log: build.log)"
 if ! cmake -S . -B build "${options[@]}" > build.log 2>&1 ||

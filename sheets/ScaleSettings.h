@@ -14,13 +14,30 @@ enum class TScaleSheet { None, Ring, Tape };
 // "ring", "tape": the sheet's name on the exporter's command line.
 const char* ScaleSheetName(TScaleSheet sheet);
 
+// The options' ranges, in the tenths the settings hold.
+inline constexpr TTenthsRange kRingDiameterRange{1000, 30000, 4572};
+inline constexpr TTenthsRange kRingBandRange{50, 15000, 250};
+inline constexpr TTenthsRange kRingZeroRange{0, 3599, 0};
+inline constexpr TTenthsRange kTapeLengthRange{1000, 100000, 0};
+inline constexpr TTenthsRange kTapeWidthRange{50, 2500, 200};
+inline constexpr TTenthsRange kOverlapRange{50, 1000, 100};
+// Below 2 mm a number is no longer read at a glance from arm's length.
+inline constexpr TTenthsRange kNumberSizeRange{20, 200, 40};
+inline constexpr TTenthsRange kDivisionRange{5, 50, 10};  // tenths of a degree
+// Whole degrees.
+inline constexpr TTenthsRange kNumbersEveryRange{1, 360, 10};
+inline constexpr TTenthsRange kTapeFromRange{-360, 720, 0};
+inline constexpr TTenthsRange kTapeToRange{-360, 720, 360};
+// Equal divisions of the circle.
+inline constexpr TTenthsRange kDivisionsRange{2, 3600, 360};
+
 // The printer and the paper the pieces of a sheet are tiled over.
 struct TTilePages {
   int DotsPerInchHor = 3607;  // tenths of a dot per inch
   int DotsPerInchVer = 3615;
   int PaperWidth = 2100;  // tenths of a millimetre
   int PaperHeight = 2970;
-  int Overlap = 100;  // how far neighbouring pieces share the sheet
+  int Overlap = kOverlapRange.Start;  // how far neighbouring pieces share the sheet
   // The part of each page a tile may cover, in the sheet's dots right of and below its dot
   // (0, 0): a file page within its margins, a printer's printable area. None (0): the paper,
   // from its corner, less a margin of its own on every side.
@@ -36,10 +53,10 @@ enum class TScaleUnit { Degrees, Hours, Divisions };
 struct TScaleMarks {
   // Degrees: tenths of a degree, 5, 10, 20 or 50; hours: minutes, 1, 2, 5, 10 or 20; one for
   // divisions.
-  int Division = 10;
+  int Division = kDivisionRange.Start;
   // Degrees: whole degrees; hours: minutes, whole hours; divisions: divisions. A multiple of
   // the division.
-  int NumbersEvery = 10;
+  int NumbersEvery = kNumbersEveryRange.Start;
   TLineChoice Lines = TLineChoice::Graded;
   // Numbers grow clockwise on the ring, down the tape; false the other way.
   bool Forward = true;
@@ -54,12 +71,12 @@ struct TScaleMarks {
 struct TRingSettings {
   TTilePages Pages;
   TScaleMarks Marks;
-  int Diameter = 4572;        // the reading circle
-  int Band = 250;             // the scale's radial depth, inward from the reading circle
-  int Zero = 0;               // where 0 lies, clockwise from the top of the page
-  bool Numbering180 = false;  // 0 to 180 both ways instead of 0 to 359
-  bool Declination = false;   // 0 to 90 to 0 to 90 by quadrant, for declination
-  bool Letters = false;       // N, E, S, W beside 0, 90, 180 and 270
+  int Diameter = kRingDiameterRange.Start;  // the reading circle
+  int Band = kRingBandRange.Start;  // the scale's radial depth, inward from the reading circle
+  int Zero = kRingZeroRange.Start;  // where 0 lies, clockwise from the top of the page
+  bool Numbering180 = false;        // 0 to 180 both ways instead of 0 to 359
+  bool Declination = false;         // 0 to 90 to 0 to 90 by quadrant, for declination
+  bool Letters = false;             // N, E, S, W beside 0, 90, 180 and 270
   // The pages to print by name ("B3", kAssemblyPage), in the order of the whole sheet; none
   // for every page.
   std::vector<std::string> Chosen;
@@ -71,26 +88,12 @@ struct TTapeSettings {
   // The circle the tape wraps, by its circumference, or by its diameter where Circumference is
   // 0; each degree of the tape is a 360th of that circle, whatever its range.
   int Circumference = 0;
-  int Diameter = 4572;
-  int Width = 200;
+  int Diameter = kRingDiameterRange.Start;
+  int Width = kTapeWidthRange.Start;
   // Whole degrees, from the first mark up to the last; a To not above From goes on round past
   // 360 (350 to 10 is the 20 degrees across 0).
-  int From = 0;
-  int To = 360;
+  int From = kTapeFromRange.Start;
+  int To = kTapeToRange.Start;
   // The pages to print by number, from 1, in order; none for every page.
   std::vector<int> Chosen;
 };
-
-// The options' ranges, in the tenths the settings hold.
-inline constexpr TTenthsRange kRingDiameterRange{1000, 30000, 4572};
-inline constexpr TTenthsRange kRingBandRange{50, 15000, 250};
-inline constexpr TTenthsRange kRingZeroRange{0, 3599, 0};
-inline constexpr TTenthsRange kTapeLengthRange{1000, 100000, 0};
-inline constexpr TTenthsRange kTapeWidthRange{50, 2500, 200};
-inline constexpr TTenthsRange kOverlapRange{50, 1000, 100};
-// Below 2 mm a number is no longer read at a glance from arm's length.
-inline constexpr TTenthsRange kNumberSizeRange{20, 200, 40};
-// Equal divisions of the circle.
-inline constexpr TTenthsRange kDivisionsRange{2, 3600, 360};
-// Whole degrees.
-inline constexpr TTenthsRange kTapeDegreeRange{-360, 720, 0};

@@ -53,11 +53,15 @@ entries=$(awk '{print $6}' <<< "$listing")
 expected=(
   ./usr/bin/korvane
   ./usr/bin/korvane-export
+  ./usr/bin/korvane-scales
   ./usr/lib/korvane/modules/korvane-printing.so
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
+  "./usr/share/applications/$app_id.Scales.desktop"
+  "./usr/share/metainfo/$app_id.Scales.metainfo.xml"
   ./usr/share/man/man1/korvane.1.gz
   ./usr/share/man/man1/korvane-export.1.gz
+  ./usr/share/man/man1/korvane-scales.1.gz
   ./usr/share/doc/korvane/copyright
   ./usr/share/doc/korvane/changelog.gz
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"

@@ -23,51 +23,59 @@ fail() {
 DESTDIR="$root" cmake --install "$build" --prefix /usr > "$root/install.log" ||
   { cat "$root/install.log" >&2; exit 1; }
 usr=$root/usr
-desktop=$usr/share/applications/$app_id.desktop
-metainfo=$usr/share/metainfo/$app_id.metainfo.xml
-manuals=("$usr/share/man/man1/korvane.1.gz" "$usr/share/man/man1/korvane-export.1.gz")
+manuals=("$usr/share/man/man1/korvane.1.gz" "$usr/share/man/man1/korvane-export.1.gz"
+  "$usr/share/man/man1/korvane-scales.1.gz")
 
-for program in korvane korvane-export; do
+for program in korvane korvane-export korvane-scales; do
   [ -x "$usr/bin/$program" ] || fail "bin/$program is not installed as a program"
 done
 changelog=$usr/share/doc/korvane/changelog.gz
-for file in "$desktop" "$metainfo" "${manuals[@]}" "$usr/share/doc/korvane/copyright" \
-  "$changelog"; do
+for id in "$app_id" "$app_id.Scales"; do
+  for file in "$usr/share/applications/$id.desktop" "$usr/share/metainfo/$id.metainfo.xml"; do
+    [ -f "$file" ] || fail "${file#"$root"} is not installed"
+  done
+done
+for file in "${manuals[@]}" "$usr/share/doc/korvane/copyright" "$changelog"; do
   [ -f "$file" ] || fail "${file#"$root"} is not installed"
 done
 
-# Every remark counts, hints too: a launcher without a main category ends up in a catch-all
-# menu, one with two may be listed twice.
-if [ -f "$desktop" ]; then
-  report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects it"
-  [ -z "$report" ] || fail "desktop-file-validate complains: $report"
-  value() { sed -n "s/^$1=//p" "$desktop"; }
-  exec_program=$(value Exec | cut -d' ' -f1)
-  [ -x "$usr/bin/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
-  [ "$(value Icon)" = "$app_id" ] || fail "Icon=$(value Icon), expected $app_id"
-fi
-
-if [ -f "$metainfo" ]; then
-  # Strict: a missing content rating is only "info", yet software centres take it for unrated.
-  appstreamcli validate --no-net --strict "$metainfo" > "$root/appstream.log" 2>&1 ||
-    fail "appstreamcli rejects the metainfo: $(cat "$root/appstream.log")"
-  [ "$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")" = "$app_id" ] ||
-    fail "metainfo id is not $app_id"
-  launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
-  [ -f "$usr/share/applications/$launchable" ] ||
-    fail "metainfo launches '$launchable', which is not an installed launcher"
-  # Releases are listed newest first; a version bump needs its own entry.
-  newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
-  [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', not $version"
-  if [ -f "$changelog" ]; then
-    logged=$(zcat "$changelog" | head -1 | sed -n 's/^korvane (\([^)]*\)).*/\1/p')
-    [ "$logged" = "$version" ] || fail "newest changelog entry is '$logged', not $version"
-    logged_date=$(date -u -d "$(zcat "$changelog" | sed -n 's/^ -- .*>  //p' | head -1)" +%F)
-    released=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f4)
-    [ "$released" = "$logged_date" ] ||
-      fail "the metainfo dates the release $released, the changelog $logged_date"
+# Korvane and Korvane Scales: a launcher and a metainfo each, the icon shared.
+for id in "$app_id" "$app_id.Scales"; do
+  desktop=$usr/share/applications/$id.desktop
+  metainfo=$usr/share/metainfo/$id.metainfo.xml
+  # Every remark counts, hints too: a launcher without a main category ends up in a catch-all
+  # menu, one with two may be listed twice.
+  if [ -f "$desktop" ]; then
+    report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects it"
+    [ -z "$report" ] || fail "desktop-file-validate complains: $report"
+    value() { sed -n "s/^$1=//p" "$desktop"; }
+    exec_program=$(value Exec | cut -d' ' -f1)
+    [ -x "$usr/bin/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
+    [ "$(value Icon)" = "$app_id" ] || fail "Icon=$(value Icon), expected $app_id"
   fi
-fi
+
+  if [ -f "$metainfo" ]; then
+    # Strict: a missing content rating is only "info", yet software centres take it for unrated.
+    appstreamcli validate --no-net --strict "$metainfo" > "$root/appstream.log" 2>&1 ||
+      fail "appstreamcli rejects the metainfo: $(cat "$root/appstream.log")"
+    [ "$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")" = "$id" ] ||
+      fail "metainfo id is not $id"
+    launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+    [ -f "$usr/share/applications/$launchable" ] ||
+      fail "metainfo launches '$launchable', which is not an installed launcher"
+    # Releases are listed newest first; a version bump needs its own entry.
+    newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
+    [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', not $version"
+    if [ -f "$changelog" ]; then
+      logged=$(zcat "$changelog" | head -1 | sed -n 's/^korvane (\([^)]*\)).*/\1/p')
+      [ "$logged" = "$version" ] || fail "newest changelog entry is '$logged', not $version"
+      logged_date=$(date -u -d "$(zcat "$changelog" | sed -n 's/^ -- .*>  //p' | head -1)" +%F)
+      released=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f4)
+      [ "$released" = "$logged_date" ] ||
+        fail "the metainfo dates the release $released, the changelog $logged_date"
+    fi
+  fi
+done
 
 # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
 png_size() {
@@ -87,10 +95,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 # The screenshots are the README's pictures: each one published over https under its own name,
 # with the size it has.
-if [ -f "$metainfo" ]; then
-  mapfile -t shots < <(grep -o '<image [^>]*>[^<]*</image>' "$metainfo")
+metainfos=("$usr/share/metainfo/$app_id.metainfo.xml" "$usr/share/metainfo/$app_id.Scales.metainfo.xml")
+if [ -f "${metainfos[0]}" ] && [ -f "${metainfos[1]}" ]; then
+  mapfile -t shots < <(grep -h -o '<image [^>]*>[^<]*</image>' "${metainfos[@]}")
   [ "${#shots[@]}" -eq "$(find "$source/docs" -name '*.png' | wc -l)" ] ||
-    fail "the metainfo shows ${#shots[@]} screenshots, docs/ holds $(ls "$source/docs")"
+    fail "the metainfo files show ${#shots[@]} screenshots, docs/ holds $(ls "$source/docs")"
   for shot in "${shots[@]}"; do
     url=$(sed 's:.*>\(.*\)</image>:\1:' <<< "$shot")
     picture=$source/docs/$(basename "$url")

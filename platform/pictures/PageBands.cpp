@@ -27,8 +27,8 @@ struct TPageBands::Band {
 };
 
 TPageBands::TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw,
-                       TPageOrigin origin)
-    : width_(width), height_(height), draw_(std::move(draw)), origin_(origin) {
+                       TPageOrigin origin, TPageClip clip)
+    : width_(width), height_(height), draw_(std::move(draw)), origin_(origin), clip_(clip) {
   try {
     band_ = std::make_unique<Band>(width, BandHeight(width, height), dotsPerInch);
   } catch (const std::bad_alloc&) {
@@ -46,9 +46,25 @@ const unsigned char* TPageBands::Row(int y) {
     rows.Restart(y);
     TDotDrawing surface(rows, origin_.Left, origin_.Top, band_->texts);
     draw_(surface);
+    if (clip_.Any()) {
+      PaperOutsideClip(rows);
+    }
     band_->drawn = true;
   }
   return rows.Row(y);
+}
+
+void TPageBands::PaperOutsideClip(TDotRows& rows) const {
+  const int left = origin_.Left;
+  const int right = origin_.Left + clip_.Width;
+  for (int y = rows.Top(); y < rows.Top() + rows.Height(); ++y) {
+    if (y < origin_.Top || y >= origin_.Top + clip_.Height) {
+      rows.Paint(y, 0, width_, false);
+    } else {
+      rows.Paint(y, 0, left, false);
+      rows.Paint(y, right, width_, false);
+    }
+  }
 }
 
 void TPageBands::RowInto(int y, unsigned char* bits) {

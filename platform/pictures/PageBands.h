@@ -17,8 +17,10 @@ using TPageDrawing = std::function<void(TSurface&)>;
 class TPageBands {
  public:
   // A picture of width x height dots, dot (0, 0) of the drawing at origin from its corner; what
-  // falls outside it is not drawn. Raises EPrinterError when there is no memory for a band.
-  TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw, TPageOrigin origin = {});
+  // falls outside it, or outside the clip where there is one, is paper. Raises EPrinterError
+  // when there is no memory for a band.
+  TPageBands(int width, int height, int dotsPerInch, TPageDrawing draw, TPageOrigin origin = {},
+             TPageClip clip = {});
   ~TPageBands();
   TPageBands(const TPageBands&) = delete;
   TPageBands& operator=(const TPageBands&) = delete;
@@ -34,9 +36,11 @@ class TPageBands {
 
  private:
   struct Band;
+  void PaperOutsideClip(class TDotRows& rows) const;
   int width_;
   int height_;
   TPageDrawing draw_;
   TPageOrigin origin_;
+  TPageClip clip_;
   std::unique_ptr<Band> band_;
 };

@@ -23,3 +23,8 @@ class TPictureSession {
   std::unique_ptr<Impl> impl_;
   bool ok_ = false;
 };
+
+// Inside a Qt application made by the program itself (a window program): the faces the sheets
+// name mapped to installed ones, as a picture session maps them, so that its pages take the
+// same dots as the exporter's. Once, after the application is made.
+void InstallPictureFaces();

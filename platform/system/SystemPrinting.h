@@ -47,6 +47,11 @@ class TSystemPrinters : public TPrintTarget {
   // it. Raises EPrinterError, naming the printer, when there is no such queue (or no default)
   // or the printing system cannot be asked.
   virtual TChosenPage ChooseQueue(const TQueueChoice& choice) = 0;
+  // The page that jobs for the printer as now chosen (in the dialog, or by ChooseQueue) are
+  // drawn on, as ChooseQueue gives it: for a sheet that tiles itself over the printable area.
+  // Raises EPrinterError, naming the printer, when it is a file rather than a queue or the
+  // printing system cannot be asked.
+  virtual TChosenPage ChosenPage() = 0;
   // Whether the program sets the option itself or holds it back (copies, page size, scaling):
   // given, it would be ignored.
   virtual bool HeldBackOption(const std::string& name) const = 0;

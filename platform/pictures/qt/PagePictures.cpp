@@ -43,27 +43,6 @@ int Dots(double millimetres, int dotsPerInch) {
   return static_cast<int>(std::lround(millimetres * dotsPerInch / kMillimetresPerInch));
 }
 
-// Sets to paper the bits of dots from..to-1 of a row, most significant bit first.
-void PaperOver(unsigned char* bits, int from, int to) {
-  for (; from < to && from % 8 != 0; ++from) {
-    bits[from / 8] = static_cast<unsigned char>(bits[from / 8] | (0x80U >> (from % 8)));
-  }
-  for (; from + 8 <= to; from += 8) {
-    bits[from / 8] = 0xFF;
-  }
-  for (; from < to; ++from) {
-    bits[from / 8] = static_cast<unsigned char>(bits[from / 8] | (0x80U >> (from % 8)));
-  }
-}
-
-// Sets to paper every dot of a row outside dots from..to-1.
-void PaperOutside(unsigned char* bits, int width, int from, int to) {
-  from = std::clamp(from, 0, width);
-  to = std::clamp(to, from, width);
-  PaperOver(bits, 0, from);
-  PaperOver(bits, to, width);
-}
-
 // The paper outside the clip, as four boxes of the page's dots: x, y, width, height.
 std::vector<std::array<int, 4>> OutsideBoxes(int width, int height, TPageOrigin origin,
                                              TPageClip clip) {
@@ -93,16 +72,11 @@ void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const
                   TPageOrigin origin, TPageClip clip) {
   const int width = PaperWidthDots(dotsPerInch, paper);
   const int height = PaperHeightDots(dotsPerInch, paper);
-  TPageBands bands(width, height, dotsPerInch, draw, origin);
+  TPageBands bands(width, height, dotsPerInch, draw, origin, clip);
   try {
     TPngPageEncoder encoder(width, height, dotsPerInch, write);
     for (int y = 0; y < height; ++y) {
-      unsigned char* row = encoder.NextRow();
-      bands.RowInto(y, row);
-      if (clip.Any()) {
-        const bool inside = y >= origin.Top && y < origin.Top + clip.Height;
-        PaperOutside(row, width, origin.Left, inside ? origin.Left + clip.Width : origin.Left);
-      }
+      bands.RowInto(y, encoder.NextRow());
     }
     encoder.Finish();
   } catch (const std::bad_alloc&) {

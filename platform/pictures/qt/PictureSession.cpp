@@ -48,3 +48,7 @@ TPictureSession::TPictureSession(std::string programName)
 TPictureSession::~TPictureSession() {
   impl_->app.reset();
 }
+
+void InstallPictureFaces() {
+  InstallFaceSubstitutes();
+}

@@ -78,6 +78,16 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   // The paper is chosen here as the dialog chooses it: the jobs keep it.
   paperQueue_ = printer.printerName().toStdString();
 
+  return ChosenPage();
+}
+
+TChosenPage TSystemPrinter::ChosenPage() {
+  QPrinter& printer = Device();
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) {
+    throw EPrinterError("Cannot tile the pages for \"" + printer.outputFileName().toStdString() +
+                        "\": a file has no printable area; save the pages as a PDF instead.");
+  }
+  const std::string queue = printer.printerName().toStdString();
   const TDotPageGeometry geometry = JobPageGeometry(printer, queue);
   TChosenPage page;
   page.Queue = queue;

@@ -1,0 +1,57 @@
+#pragma once
+// Each setting of the ring and the tape defined once: its option's name, its label in a window,
+// its range and start value, its unit and decimals, its choices and its help. The exporter's
+// parsing and help and the scales window's fields are made from these definitions.
+
+#include <string>
+#include <vector>
+
+#include "SettingRanges.h"
+
+enum class TScaleOptionKind {
+  Tenths,  // a number with one decimal, held in tenths
+  Whole,   // a whole number
+  Choice,  // one of a few words
+};
+
+// Which sheets a setting applies to.
+enum class TScaleOptionSheets { Ring, Tape, Both };
+
+struct TScaleOption {
+  const char* Name;   // the option: "--diameter"
+  const char* Label;  // the window's field: "Diameter"
+  TScaleOptionKind Kind;
+  TScaleOptionSheets Sheets;
+  TTenthsRange Range;  // tenths for Tenths, the value itself for Whole
+  const char* Unit;    // "mm", "degrees"; empty for a choice
+  // The choices as typed, '|' between them, the start value first among the ring's ("cw|ccw");
+  // the tape's own where they differ ("down|up"), else empty.
+  const char* Choices;
+  const char* TapeChoices;
+  const char* Start;  // a choice's start value
+  // The help's left column ("--diameter D") and its text, one entry a line; "{range}" and
+  // "{start}" stand for the range ("100.0 to 3000.0") and the start value ("25.0").
+  const char* Synopsis;
+  std::vector<const char*> Help;
+  // The tape's line where it has one of its own (--direction).
+  const char* TapeSynopsis;
+  std::vector<const char*> TapeHelp;
+};
+
+// The settings in the help's order.
+const std::vector<TScaleOption>& ScaleOptions();
+// The one of that name; asserts that it exists.
+const TScaleOption& ScaleOption(const std::string& name);
+
+// "100.0 to 3000.0" for tenths, "1 to 360" for a whole number.
+std::string ScaleRangeText(const TScaleOption& option);
+// A value of the option's kind as typed: 4572 is "457.2" for tenths.
+std::string ScaleValueText(const TScaleOption& option, int value);
+// The choices in order, for the ring or the tape.
+std::vector<std::string> ScaleChoices(const TScaleOption& option, bool tape);
+// The choices as a message offers them: "0.5, 1, 2 or 5".
+std::string ScaleChoicesText(const TScaleOption& option, bool tape);
+// The help text as a sentence for a window: its lines joined, placeholders filled.
+std::string ScaleHelpSentence(const TScaleOption& option, bool tape);
+// The help's lines for the exporter: the synopsis in a column of that width, then the text.
+std::string ScaleHelpLines(int column);
