@@ -29,7 +29,9 @@ constexpr TOptionSpec kOptions[] = {
     // The ring and the tape.
     {"--diameter", true},
     {"--band", true},
+    {"--unit", true},
     {"--division", true},
+    {"--divisions", true},
     {"--numbers-every", true},
     {"--number-size", true},
     {"--zero", true},

@@ -11,6 +11,7 @@
 #include "RingSheet.h"
 #include "ScaleMarks.h"
 #include "ScaleOptions.h"
+#include "ScaleSteps.h"
 #include "SettingRanges.h"
 #include "TapeGeometry.h"
 
@@ -114,8 +115,21 @@ std::string CeilTenths(long double millimetres) {
 
 // Why the texts cannot be drawn readably at this size, with what would fit; "" when they can.
 // depthOption names the band or the tape's width.
+// The numbers' spacing of N divisions by default: 1, 2 or 5 times a power of ten, some 36
+// numbers round the circle or fewer.
+int RoundSpacing(int divisions) {
+  for (int power = 1;; power *= 10) {
+    for (const int spacing : {power, 2 * power, 5 * power}) {
+      if (spacing * 36 >= divisions) {
+        return spacing;
+      }
+    }
+  }
+}
+
 std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption,
-                            int numbersEvery) {
+                            const TScaleMarks& marks) {
+  const int numbersEvery = marks.NumbersEvery;
   const std::string size = TenthsText(static_cast<int>(std::lround(fit.Number * 10)));
   const long double smallest = kNumberSizeRange.Lowest / 10.0L;
   if (!fit.DepthFits()) {
@@ -129,8 +143,8 @@ std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption
   }
   if (!fit.SpacingFits()) {
     std::string problem = "--number-size: " + size + " mm numbers every " +
-                          std::to_string(numbersEvery) +
-                          " degrees run into each other; give --numbers-every " +
+                          std::to_string(numbersEvery) + " " + NumbersEveryUnit(marks) +
+                          " run into each other; give --numbers-every " +
                           std::to_string(fit.FittingEvery) + " or more";
     if (fit.SpacedNumber >= smallest) {
       problem += ", or --number-size " + FloorTenths(fit.SpacedNumber) + " or less";
@@ -214,8 +228,9 @@ class TOptionValues {
     for (const char* option : {"--circumference", "--from", "--to"}) {
       RequireSheet(words_.Given, option, tape, "the tape");
     }
-    for (const char* option : {"--diameter", "--division", "--numbers-every", "--number-size",
-                               "--direction", "--overlap", "--whole", "--stroke-font"}) {
+    for (const char* option :
+         {"--diameter", "--unit", "--division", "--divisions", "--numbers-every", "--number-size",
+          "--direction", "--overlap", "--whole", "--stroke-font"}) {
       RequireSheet(words_.Given, option, ring || tape, "the ring and the tape");
     }
     RequireSheet(words_.Given, "--no-collate", protractor,
@@ -398,22 +413,7 @@ class TOptionValues {
     Read("--overlap", pages.Overlap);
     TScaleMarks marks;
     marks.Lines = options.Lines;
-    if (words_.Has("--division")) {
-      const TScaleOption& division = ScaleOption("--division");
-      const std::string& value = words_.Value("--division");
-      marks.Division = ParseTenths(division.Name, value, division.Range.Lowest,
-                                   division.Range.Highest, division.Unit);
-      if (!OfferedDivision(marks.Division)) {
-        throw TBadInput{std::string(division.Name) + ": " + value + " is not offered; use " +
-                        ScaleChoicesText(division, false) + " " + division.Unit};
-      }
-    }
-    Read("--numbers-every", marks.NumbersEvery);
-    if (marks.NumbersEvery * 10 % marks.Division != 0) {
-      throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
-                      " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
-                      " degrees"};
-    }
+    ReadGraduations(marks);
     Read("--number-size", marks.NumberSize);
     const bool ring = options.Scale == TScaleSheet::Ring;
     if (words_.Has("--direction")) {
@@ -444,6 +444,77 @@ class TOptionValues {
     }
   }
 
+  // The scale's unit, its division and its numbers' spacing.
+  void ReadGraduations(TScaleMarks& marks) const {
+    if (words_.Has("--unit")) {
+      const std::string unit = ChosenWord(ScaleOption("--unit"), words_.Value("--unit"));
+      marks.Unit = unit == "hours"       ? TScaleUnit::Hours
+                   : unit == "divisions" ? TScaleUnit::Divisions
+                                         : TScaleUnit::Degrees;
+    } else if (words_.Has("--divisions")) {
+      marks.Unit = TScaleUnit::Divisions;
+    } else if (words_.Has("--numbering") &&
+               Lower(words_.Value("--numbering")).rfind("24", 0) == 0) {
+      // Numbered in hours: a scale of hours.
+      marks.Unit = TScaleUnit::Hours;
+    }
+    if (marks.Unit == TScaleUnit::Divisions) {
+      if (words_.Has("--division")) {
+        throw TBadInput{"--division: equal divisions are set by --divisions N alone"};
+      }
+      marks.Division = 1;
+      Read("--divisions", marks.Divisions);
+      marks.NumbersEvery =
+          words_.Has("--numbers-every")
+              ? ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 1,
+                                 marks.Divisions, " divisions")
+              : RoundSpacing(marks.Divisions);
+      return;
+    }
+    if (words_.Has("--divisions") && words_.Has("--unit")) {
+      throw TBadInput{"--divisions applies only to --unit divisions"};
+    }
+    if (marks.Unit == TScaleUnit::Hours) {
+      marks.Division = 10;
+      if (words_.Has("--division")) {
+        const std::string& value = words_.Value("--division");
+        marks.Division = ParseWholeNumber("--division", value, 1, 20, " minutes");
+        const int offered[] = {1, 2, 5, 10, 20};
+        if (std::find(std::begin(offered), std::end(offered), marks.Division) ==
+            std::end(offered)) {
+          throw TBadInput{"--division: " + value +
+                          " minutes is not offered; use 1, 2, 5, 10 or 20 minutes"};
+        }
+      }
+      marks.NumbersEvery =
+          words_.Has("--numbers-every")
+              ? ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 60, 720,
+                                 " minutes")
+              : 60;
+      if (marks.NumbersEvery % 60 != 0) {
+        throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
+                        " minutes is not a whole number of hours; give 60, 120, 180 ..."};
+      }
+      return;
+    }
+    if (words_.Has("--division")) {
+      const TScaleOption& division = ScaleOption("--division");
+      const std::string& value = words_.Value("--division");
+      marks.Division = ParseTenths(division.Name, value, division.Range.Lowest,
+                                   division.Range.Highest, division.Unit);
+      if (!OfferedDivision(marks.Division)) {
+        throw TBadInput{std::string(division.Name) + ": " + value + " is not offered; use " +
+                        ScaleChoicesText(division, false) + " " + division.Unit};
+      }
+    }
+    Read("--numbers-every", marks.NumbersEvery);
+    if (marks.NumbersEvery * 10 % marks.Division != 0) {
+      throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
+                      " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
+                      " degrees"};
+    }
+  }
+
   void ReadRing(TExportOptions& options, const TTilePages& pages, const TScaleMarks& marks) const {
     TRingSettings& ring = options.Ring;
     ring.Pages = pages;
@@ -461,14 +532,25 @@ class TOptionValues {
     }
     Read("--zero", ring.Zero);
     if (words_.Has("--numbering")) {
-      ring.Numbering180 =
-          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering")) == "180";
+      const std::string numbering =
+          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering"));
+      const bool hours = numbering == "24" || numbering == "24h";
+      const bool degrees = ring.Marks.Unit == TScaleUnit::Degrees;
+      if (hours != (ring.Marks.Unit == TScaleUnit::Hours) ||
+          (!degrees && !hours && numbering != "360")) {
+        throw TBadInput{"--numbering: " + numbering + " does not number a scale of " +
+                        (ring.Marks.Unit == TScaleUnit::Hours ? "hours; use 24 or 24h"
+                         : degrees                            ? "degrees; use 360, 180 or dec"
+                                   : "divisions, which go from 0 to N - 1")};
+      }
+      ring.Numbering180 = numbering == "180";
+      ring.Declination = numbering == "dec";
+      ring.Marks.HourSign = numbering == "24h";
     }
     if (words_.Has("--letters")) {
       ring.Letters = ChosenWord(ScaleOption("--letters"), words_.Value("--letters")) == "yes";
     }
-    if (const std::string problem =
-            ReadableProblem(RingFit(ring), "--band", ring.Marks.NumbersEvery);
+    if (const std::string problem = ReadableProblem(RingFit(ring), "--band", ring.Marks);
         !problem.empty()) {
       throw TBadInput{problem};
     }
@@ -499,20 +581,31 @@ class TOptionValues {
     Read("--diameter", tape.Diameter);
     Read("--width", tape.Width);
     tape.From = ScaleOption("--from").Range.Start;
-    Read("--from", tape.From);
-    tape.To = ScaleOption("--to").Range.Start;
-    Read("--to", tape.To);
+    tape.To = RangeAround(tape.Marks);
+    if (tape.Marks.Unit == TScaleUnit::Degrees) {
+      Read("--from", tape.From);
+      Read("--to", tape.To);
+    } else {
+      // Whole hours or divisions, from a turn below 0 to two turns above it.
+      const int around = RangeAround(tape.Marks);
+      const std::string unit = tape.Marks.Unit == TScaleUnit::Hours ? " hours" : " divisions";
+      for (const auto& [name, value] : {std::pair{"--from", &tape.From}, {"--to", &tape.To}}) {
+        if (words_.Has(name)) {
+          *value = ParseWholeNumber(name, words_.Value(name), -around, 2 * around, unit);
+        }
+      }
+    }
     if (tape.To == tape.From) {
       throw TBadInput{"--to: " + std::to_string(tape.To) +
                       " is --from again; give a range such as 0 to 90, or 350 to 10 across 0"};
     }
-    if (!DivisionFits(tape.Marks.Division, TapeSpan(tape) * 10)) {
+    if (tape.Marks.Unit == TScaleUnit::Degrees &&
+        !DivisionFits(tape.Marks.Division, TapeSpan(tape) * 10)) {
       throw TBadInput{"--division: " + TenthsText(tape.Marks.Division) +
                       " degrees does not divide the tape's range of " +
                       std::to_string(TapeSpan(tape)) + " degrees"};
     }
-    if (const std::string problem =
-            ReadableProblem(TapeFit(tape), "--width", tape.Marks.NumbersEvery);
+    if (const std::string problem = ReadableProblem(TapeFit(tape), "--width", tape.Marks);
         !problem.empty()) {
       throw TBadInput{problem};
     }
