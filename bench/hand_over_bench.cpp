@@ -74,7 +74,7 @@ void BM_HandOverToCups(benchmark::State& state) {
   }
   SetResolutionEverywhere(dotsPerInch * 10);
   testing_hooks::SetDestinationAsker(
-      [=](const std::string&, const std::string&, const TDestinationPaper&) {
+      [=](const std::string&, const TChosenDots&, const TDestinationPaper&) {
         TDestinationPage page;
         page.DotsPerInch = dotsPerInch;
         page.Margins = {423, 423, 423, 423};  // 12 pt, as many printers describe A4

@@ -68,6 +68,9 @@ int PrintOnQueue(TExportOptions options, std::ostream& err) {
         return fail(HeldBack(option.first), kExportBadInput);
       }
     }
+    // The command begins with the choice: the queue's page, asked of the printing system
+    // there, is the one every job of the run is drawn on.
+    printers->BeginCommand();
     const TChosenPage page = printers->ChooseQueue(Choice(options));
     // The sheets' usable page, once for the run: the queue's printable area in its own dots.
     const TPageArea area{page.DotsPerInch, {page.Left, page.Top}, page.Width, page.Height};
@@ -93,7 +96,6 @@ int PrintOnQueue(TExportOptions options, std::ostream& err) {
       return fail("Nothing was printed on the printer " + QuotedFileName(page.Queue) + ".",
                   kExportFailed);
     }
-    printers->BeginCommand();
     HandOver(jobs, *printers);
   } catch (const EPrinterError& error) {
     return fail(error.what(), kExportFailed);

@@ -299,4 +299,52 @@ TEST_F(RealPrinting, ReverseInTheDialogPrintsTheLastSheetFirst) {
   print(false, 1, true);  // the dialog keeps its choices: leave it as it was
 }
 
+// A window's print asks black ink on every kind of queue, whatever the description offers or
+// leaves out: colour only where the user picks it, in the dialog or in the Properties.
+TEST_F(RealPrinting, BlackInkUnlessColourIsPicked) {
+  TestSession::UseSystemPrintDialog();
+  const auto pickColour = [](QPrintDialog& dialog) {
+    auto* colour = dialog.findChild<QRadioButton*>(QStringLiteral("color"));
+    ASSERT_NE(colour, nullptr);
+    colour->setChecked(true);
+  };
+  const auto pickColourModel = [](QPrintDialog& dialog) {
+    InProperties(dialog, [](QDialog& properties) { PickInProperties(properties, "Color"); });
+  };
+  const struct {
+    const char* name;
+    const char* queue;
+    std::function<void(QPrintDialog&)> choose;
+    const char* colorMode;
+  } cases[] = {
+      {"generic PWG raster", PrivateCups::kGenericPwgQueue, {}, "monochrome"},
+      {"generic PWG raster, colour picked", PrivateCups::kGenericPwgQueue, pickColour, "color"},
+      {"generic PWG raster again", PrivateCups::kGenericPwgQueue, {}, "monochrome"},
+      {"generic PostScript", PrivateCups::kGenericPostScriptQueue, {}, "monochrome"},
+      {"generic PostScript, colour picked", PrivateCups::kGenericPostScriptQueue, pickColour,
+       "color"},
+      {"colour models, colour their default", PrivateCups::kRaster600Queue, {}, "monochrome"},
+      {"colour models, colour picked in the Properties", PrivateCups::kRaster600Queue,
+       pickColourModel, "color"},
+      {"print quality only, grey", PrivateCups::kQualityQueue, {}, "monochrome"},
+      {"exact A4, black and white", PrivateCups::kExactA4Queue300, {}, "monochrome"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetEarlierJobs();
+    ActInDialogWhenShown([&](QPrintDialog& dialog) {
+      ChoosePrinter(dialog, c.queue);
+      if (c.choose) {
+        c.choose(dialog);
+      }
+    });
+    ClickPrint(TSheet::Calibration);
+    EXPECT_EQ(Session().Errors(), std::vector<std::string>{});
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].queue, c.queue);
+    EXPECT_EQ(jobs[0].colorMode, c.colorMode);
+  }
+}
+
 }  // namespace

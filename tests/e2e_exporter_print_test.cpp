@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CupsRaster.h"
 #include "ExporterRuns.h"
 #include "PdfKit.h"
 #include "PdfRaster.h"
@@ -234,6 +236,64 @@ TEST_F(ExporterPrinting, PrintOptionsAndPaperChooseTheJobsDots) {
   EXPECT_NEAR(square.height, 1181, 1);
 }
 
+// The print quality chosen on the command line decides the dots, as the Properties' does; the
+// job is black ink unless a colour is picked.
+TEST_F(ExporterPrinting, PrintQualityAndColourChooseTheJob) {
+  const struct {
+    const char* name;
+    const char* queue;
+    std::vector<std::string> options;
+    const char* colorMode;
+    int width;  // of 100 mm, in the job's dots
+  } cases[] = {
+      {"IPP's draft", PrivateCups::kQualityQueue, {"print-quality=3"}, "monochrome", 1181},
+      {"the description's High",
+       PrivateCups::kQualityQueue,
+       {"cupsPrintQuality=High"},
+       "monochrome",
+       4724},
+      {"the queue's default Draft", PrivateCups::kDraftQualityQueue, {}, "monochrome", 1181},
+      {"colour on a colour printer without colour models",
+       PrivateCups::kGenericPwgQueue,
+       {"print-color-mode=color"},
+       "color",
+       2362},
+      {"a colour model picked", PrivateCups::kRaster600Queue, {"ColorModel=RGB"}, "color", 2362},
+      {"generic PWG raster", PrivateCups::kGenericPwgQueue, {}, "monochrome", 2362},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetEarlierJobs();
+    std::filesystem::remove(PrivateCups::RasterFile(c.queue));
+    std::vector<std::string> arguments = {"calibration", std::string("--print=") + c.queue};
+    for (const std::string& option : c.options) {
+      arguments.insert(arguments.end(), {"--print-option", option});
+    }
+    const TExporterRun run = Export(arguments);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].state, "completed");
+    EXPECT_EQ(jobs[0].colorMode, c.colorMode);
+    std::string error;
+    const std::vector<CupsRasterPage> raster =
+        ReadCupsRaster(PrivateCups::RasterFile(c.queue), &error);
+    ASSERT_EQ(raster.size(), 1u) << error;
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < raster[0].width; ++x) {
+      for (int y = 0; y < raster[0].height; ++y) {
+        if (raster[0].Ink(x, y)) {
+          left = left < 0 ? x : left;
+          right = x;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(right - left + 1, c.width) << "the square's width";
+  }
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -289,6 +349,30 @@ TEST_F(ExporterPrinting, StoppedOrMissingQueueIsOneLineAndNoJob) {
        nothing,
        2,
        "--paper"},
+      {"a resolution past 32 bits, 600 dpi when wrapped",
+       {"calibration", "--print=korvane-multi", "--print-option", "Resolution=4294967896dpi"},
+       nothing,
+       nothing,
+       1,
+       "\"korvane-multi\": it has no resolution \"4294967896dpi\""},
+      {"the largest int as a resolution, on a queue with no description",
+       {"calibration", "--print=" + raw, "--print-option", "Resolution=2147483647dpi"},
+       nothing,
+       nothing,
+       1,
+       "it has no resolution \"2147483647dpi\""},
+      {"a resolution the description does not have",
+       {"calibration", "--print=korvane-multi", "--print-option", "printer-resolution=2400dpi"},
+       nothing,
+       nothing,
+       1,
+       "it has no resolution \"2400dpi\""},
+      {"a print quality the description does not have",
+       {"calibration", "--print=korvane-quality", "--print-option", "cupsPrintQuality=Photo"},
+       nothing,
+       nothing,
+       1,
+       "it has no print quality \"Photo\""},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);

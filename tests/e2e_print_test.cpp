@@ -2,16 +2,21 @@
 // attributes each job asks for, and what becomes of a print when the printing system fails.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Application.h"
+#include "CupsHandOver.h"
 #include "PdfKit.h"
 #include "PdfRaster.h"
+#include "PrinterError.h"
 #include "RealPrinting.h"
 
 namespace {
@@ -205,6 +210,33 @@ TEST_F(RealPrinting, PrintingSystemFaultEndsInOneMessageAndNoJob) {
       EXPECT_EQ(messages.size(), messagesBefore) << messages.back();
     }
   }
+}
+
+// A queue deleted while a job is drawn: the hand-over says the printer is gone, and leaves no
+// job behind.
+TEST_F(RealPrinting, AQueueDeletedBeforeTheHandOverIsSaidToBeGone) {
+  const std::string doomed = "korvane-doomed";
+  ASSERT_TRUE(PrivateCups::Run("lpadmin -p " + doomed + " -E -v file:///dev/null -m raw"));
+  ASSERT_TRUE(PrivateCups::Run("lpadmin -x " + doomed));
+  ForgetEarlierJobs();
+  const std::string folder = ::testing::TempDir() + "korvane-doomed-" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  TCupsRequest request;
+  request.Queue = doomed;
+  request.File = folder + "/job.pdf";
+  request.Title = "Calibration test";
+  std::ofstream(request.File) << "%PDF-1.4\n%%EOF\n";
+  std::string message;
+  try {
+    SendToCups(request);
+  } catch (const EPrinterError& error) {
+    message = error.what();
+  }
+  std::filesystem::remove_all(folder);
+  EXPECT_NE(message.find("\"" + doomed + "\""), std::string::npos) << message;
+  EXPECT_NE(message.find("the printing system has no such printer"), std::string::npos) << message;
+  EXPECT_EQ(message.find("not running"), std::string::npos) << message;
+  EXPECT_EQ(Jobs().size(), 0u);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "CupsOptions.h"
 #include "CupsRaster.h"
 #include "DAltitude.h"
 #include "DAzimuth.h"
@@ -20,6 +22,7 @@
 #include "Printer.h"
 #include "RealPrinting.h"
 #include "SheetWindows.h"
+#include "SystemPrinter.h"
 
 namespace {
 
@@ -68,7 +71,46 @@ const RasterCase kCases[] = {
      75, 75, 2404, 3433, 595, 842, "A4", "monochrome", "Black", "K"},
 };
 
+// A4 as CUPS writes it in the descriptions it makes, 595.28 by 841.89 pt, on a printer whose
+// margins differ top and bottom (40 and 18.2 pt) and left and top in their fraction of a dot:
+// the pages are placed from the top of that paper, at every resolution it offers.
+const RasterCase kExactA4Cases[] = {
+    {"exact A4 at 300 dpi", PrivateCups::kExactA4Queue300, TPaper::A4, 300, 1, 84, 167, 83, 167,
+     2397, 3432, 595, 842, "A4", "monochrome", "Black", "K"},
+    {"exact A4 at 600 dpi", PrivateCups::kExactA4Queue600, TPaper::A4, 600, 1, 167, 334, 167, 333,
+     4794, 6864, 595, 842, "A4", "monochrome", "Black", "K"},
+    {"exact A4 at 1200 dpi", PrivateCups::kExactA4Queue1200, TPaper::A4, 1200, 1, 334, 667, 333,
+     667, 9588, 13728, 595, 842, "A4", "monochrome", "Black", "K"},
+    {"exact A4 at 2400 dpi", PrivateCups::kExactA4Queue2400, TPaper::A4, 2400, 1, 667, 1334, 667,
+     1333, 19176, 27456, 595, 842, "A4", "monochrome", "Black", "K"},
+};
+
+// Dots set by print quality only: the queue's default Normal, its Draft, and High chosen.
+const RasterCase kQualityCases[] = {
+    {"Normal, the default print quality: 600 dpi", PrivateCups::kQualityQueue, TPaper::A4, 600, 1,
+     81, 150, 80, 150, 4880, 6865, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+    {"Draft, the queue's default: 300 dpi", PrivateCups::kDraftQualityQueue, TPaper::A4, 300, 1, 41,
+     75, 40, 75, 2440, 3432, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+    {"High chosen: 1200 dpi", PrivateCups::kQualityQueue, TPaper::A4, 1200, 1, 161, 300, 161, 300,
+     9760, 13731, 595, 842, "A4", "monochrome", "Gray", "sGray"},
+};
+
+// A driverless printer as CUPS sets one up: the program hands over its own PWG raster, one bit
+// a dot, of the whole paper, its first dot at the paper's corner (libcups counts A4 841 whole
+// points long there).
+const RasterCase kEverywhereCases[] = {
+    {"driverless, A4 at Normal: 600 dpi", PrivateCups::kEverywhereQueue, TPaper::A4, 600, 1, 81,
+     150, 0, 0, 4880, 6865, 595, 841, "A4", "monochrome", "Gray", "K"},
+    {"driverless, Letter at Draft: 300 dpi", PrivateCups::kEverywhereLetterQueue, TPaper::Letter,
+     300, 1, 75, 75, 0, 0, 2475, 3225, 612, 792, "Letter", "monochrome", "Gray", "K"},
+};
+
 const RasterCase& CaseOf(const char* queue) {
+  for (const RasterCase& c : kExactA4Cases) {
+    if (std::string(c.queue) == queue) {
+      return c;
+    }
+  }
   for (const RasterCase& c : kCases) {
     if (std::string(c.queue) == queue) {
       return c;
@@ -188,6 +230,58 @@ TEST_F(RasterDots, EveryDotThePrinterReceivesIsTheProgramsOwn) {
       ClickPrint(sheet);
       ExpectTheProgramsOwnDots(c, sheet);
     }
+  }
+}
+
+TEST_F(RasterDots, OnA4AsCupsWritesItEveryDotIsTheProgramsOwn) {
+  for (const RasterCase& c : kExactA4Cases) {
+    // A page at 2400 dpi is half a gigabyte read back: the calibration sheet shows it.
+    const std::vector<TSheet> sheets =
+        c.dotsPerInch > 1200 ? std::vector<TSheet>{TSheet::Calibration}
+                             : std::vector<TSheet>(std::begin(kAllSheets), std::end(kAllSheets));
+    for (const TSheet sheet : sheets) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
+      UseQueue(c.queue);
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+  }
+}
+
+TEST_F(RasterDots, OnADriverlessPrinterEveryDotIsTheProgramsOwn) {
+  for (const RasterCase& c : kEverywhereCases) {
+    UseQueue(c.queue);
+    EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
+    for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+  }
+}
+
+// On a queue whose dots only print quality sets, the sheet is drawn at the quality's dots: the
+// queue's default, or the one chosen in the Properties.
+TEST_F(RasterDots, ThePrintQualityDecidesTheDots) {
+  for (const RasterCase& c : kQualityCases) {
+    SCOPED_TRACE(c.name);
+    UseQueue(c.queue);
+    if (c.dotsPerInch == 1200) {
+      SetDialogCupsOptions(TSystemPrinter::Instance()->Device(), {"cupsPrintQuality", "High"});
+    }
+    EXPECT_EQ(DeviceResolution(), c.dotsPerInch);
+    for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(SheetName(sheet));
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+    SetDialogCupsOptions(TSystemPrinter::Instance()->Device(), {});
   }
 }
 

@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPrintDialog>
@@ -26,6 +28,7 @@
 #include "CupsHandOver.h"
 #include "CupsTarget.h"
 #include "CupsTestingHooks.h"
+#include "DAzimuth.h"
 #include "DCalibrate.h"
 #include "DMain.h"
 #include "Dialogs.h"
@@ -248,7 +251,7 @@ TEST(ReversedPages, PagesComeLastFirstAndAnAbandonedJobDrawsNothing) {
 // The printing system's answer about "Office": 600 dpi, the page corner printable.
 void AnswerForOffice(std::vector<std::string>* asked) {
   testing_hooks::SetDestinationAsker(
-      [asked](const std::string& queue, const std::string&, const TDestinationPaper&) {
+      [asked](const std::string& queue, const TChosenDots&, const TDestinationPaper&) {
         asked->push_back(queue);
         return TDestinationPage{600, {}};
       });
@@ -337,6 +340,124 @@ TEST_F(RealDialog, AJobsTemporaryFileIsMadeOnlyOnceSignalsRemoveIt) {
   for (const bool handled : HandledAtCreation()) {
     EXPECT_TRUE(handled) << "a signal then would have left the file behind";
   }
+}
+
+// A4 as CUPS writes it, 600 dpi, margins that differ on every side and in their fraction of a
+// dot: the printing system's answer about "Exact".
+void AnswerForExactA4() {
+  testing_hooks::SetDestinationAsker(
+      [](const std::string&, const TChosenDots&, const TDestinationPaper&) {
+        TDestinationPage page;
+        page.DotsPerInch = 600;
+        page.Exact = TExactPaper{595.28, 841.89, 20, 40, 20, 18.2};
+        return page;
+      });
+}
+
+// Runs a command, its output in *output; its exit code.
+int RunCommand(const std::string& command, std::string* output) {
+  output->clear();
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) {
+    return -1;
+  }
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+    *output += buffer;
+  }
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The job's PDF is one a PDF checker finds sound, cross-reference table included, and places
+// each page's picture on its whole dots of the paper the description gives.
+TEST_F(RealDialog, TheJobsPdfIsSoundAndItsPictureLiesOnItsDots) {
+  TCupsTarget exact(Device(), "Exact");
+  Printer()->SetTarget(&exact);
+  AnswerForExactA4();
+  std::vector<std::string> documents;
+  testing_hooks::SetCupsSender(
+      [&](const TCupsRequest& request) { documents.push_back(Contents(request.File)); });
+  for (auto* button : {frmCalibrate->btnTestPrint, frmAzimuth->btnPrint}) {
+    Shown shown;
+    AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 1, true); });
+    button->Click();
+  }
+  testing_hooks::SetCupsSender({});
+  testing_hooks::SetDestinationAsker({});
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_TRUE(session_.Errors().empty());
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "calibration" : "protractor");
+    const fs::path file = folder_ / ("job-" + std::to_string(i) + ".pdf");
+    std::ofstream(file, std::ios::binary) << documents[i];
+    std::string report;
+    EXPECT_EQ(RunCommand("qpdf --check '" + file.string() + "'", &report), 0) << report;
+    EXPECT_NE(report.find("No syntax or stream encoding errors"), std::string::npos) << report;
+    // The printable corner, 20 pt and 40 pt in, lies at 166.67 and 333.33 dots: the picture's
+    // corner at dots 167 and 334, 4627 by 6530 dots up to 575.28 pt across and 823.69 pt down,
+    // its edges a fraction of a dot inside; measured from the top of the 842 pt page that
+    // CUPS's rasterisers lay the 841.89 pt paper on.
+    EXPECT_NE(documents[i].find("/MediaBox[0 0 595.28 841.89]"), std::string::npos);
+    EXPECT_NE(documents[i].find("q 555.18 0 0 783.54 20.05 18.33 cm /Dots Do Q"), std::string::npos)
+        << documents[i].substr(documents[i].rfind("\nq ") + 1, 60);
+    EXPECT_NE(documents[i].find("/Width 4627/Height 6530/"), std::string::npos);
+  }
+}
+
+// A temporary PDF that cannot be made, or cannot be written whole: one message naming the
+// printer, nothing handed over, nothing left behind.
+TEST_F(RealDialog, ATemporaryPdfThatCannotBeWrittenEndsInOneMessage) {
+  TCupsTarget office(Device(), "Office");
+  Printer()->SetTarget(&office);
+  std::vector<std::string> asked;
+  AnswerForOffice(&asked);
+  int handedOver = 0;
+  testing_hooks::SetCupsSender([&](const TCupsRequest&) { ++handedOver; });
+  const fs::path temporary = folder_ / "tmp";
+  fs::create_directories(temporary);
+  std::ofstream(folder_ / "a-file") << "not a folder\n";
+  const char* before = std::getenv("TMPDIR");
+  const std::string tmpdirBefore = before != nullptr ? before : "";
+  const struct {
+    const char* name;
+    std::string folder;
+    rlim_t largestFile;
+    const char* says;
+  } cases[] = {
+      {"a temporary folder that is a file", (folder_ / "a-file").string(), RLIM_INFINITY,
+       "Cannot make a temporary file"},
+      {"no room for the whole file", temporary.string(), 2048, "Could not write the print job"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t errorsBefore = session_.Errors().size();
+    setenv("TMPDIR", c.folder.c_str(), 1);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = c.largestFile;
+    const auto fileTooLarge = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Shown shown;
+    AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 1, true); });
+    frmCalibrate->btnTestPrint->Click();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, fileTooLarge);
+    ASSERT_EQ(session_.Errors().size(), errorsBefore + 1);
+    EXPECT_NE(session_.Errors().back().find(c.says), std::string::npos) << session_.Errors().back();
+    EXPECT_NE(session_.Errors().back().find("\"Office\""), std::string::npos);
+    EXPECT_EQ(handedOver, 0);
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the temporary PDF was left";
+    EXPECT_FALSE(Printer()->Printing());
+  }
+  if (before != nullptr) {
+    setenv("TMPDIR", tmpdirBefore.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  testing_hooks::SetCupsSender({});
+  testing_hooks::SetDestinationAsker({});
 }
 
 }  // namespace

@@ -225,6 +225,20 @@ std::string DeliveredPdf(int id) {
 }
 
 std::string RasterFile(const std::string& queue) {
+  if (queue.rfind(kEverywhereQueue, 0) == 0) {
+    // The printer keeps each document under its own job number: the one there.
+    const std::string folder = kDir + "/everywhere";
+    std::string received = folder + "/none";
+    if (DIR* listing = opendir(folder.c_str())) {
+      while (dirent* entry = readdir(listing)) {
+        if (entry->d_name[0] != '.') {
+          received = folder + "/" + entry->d_name;
+        }
+      }
+      closedir(listing);
+    }
+    return received;
+  }
   return kDir + "/raster/" + queue;
 }
 

@@ -41,6 +41,27 @@ inline constexpr const char* kRaster600Queue = "korvane-raster-600";  // 20 pt l
 inline constexpr const char* kRaster1200x600Queue = "korvane-raster-1200x600";  // 12.5 pt
 inline constexpr const char* kRasterDpcmQueue = "korvane-raster-dpcm";          // 118 dpcm, 10 pt
 inline constexpr const char* kRasterMonoQueue = "korvane-raster-mono";          // black and white
+// A4 as CUPS writes it, 595.28 by 841.89 pt, black and white at one resolution each: 20 pt left,
+// 40 pt top, 18.2 pt bottom (tests/e2e/korvane-exact-a4.ppd).
+inline constexpr const char* kExactA4Queue300 = "korvane-exact-a4-300";
+inline constexpr const char* kExactA4Queue600 = "korvane-exact-a4-600";
+inline constexpr const char* kExactA4Queue1200 = "korvane-exact-a4-1200";
+inline constexpr const char* kExactA4Queue2400 = "korvane-exact-a4-2400";
+// Dots set by print quality only (Draft 300, Normal 600, High 1200 dpi), grey, on A4 as CUPS
+// writes it with a driverless printer's margins (tests/e2e/korvane-quality.ppd): its default
+// Normal, and Draft.
+inline constexpr const char* kQualityQueue = "korvane-quality";
+inline constexpr const char* kDraftQualityQueue = "korvane-quality-draft";
+// CUPS's generic descriptions, colour printers with no colour models: PWG raster (its raster
+// kept as RasterFile), and PostScript (the PostScript kept there likewise).
+inline constexpr const char* kGenericPwgQueue = "korvane-generic-pwg";
+inline constexpr const char* kGenericPostScriptQueue = "korvane-generic-ps";
+
+// A driverless printer (CUPS's ippeveprinter on loopback, PWG raster) added as users add one,
+// with -m everywhere: on A4 at its Normal quality, and on Letter at Draft. What it received
+// last is RasterFile.
+inline constexpr const char* kEverywhereQueue = "korvane-everywhere";
+inline constexpr const char* kEverywhereLetterQueue = "korvane-everywhere-letter";
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.
@@ -64,7 +85,8 @@ bool Finished(const CupsJob& job);
 std::string SentDocument(int id);
 // The PDF file that the korvane-pdf queue delivered for a job; empty if there is none.
 std::string DeliveredPdf(int id);
-// Where a raster queue keeps the raster of its last job.
+// Where a raster queue keeps the raster of its last job (for the driverless printer, the last
+// document it received; removing it makes room for the next).
 std::string RasterFile(const std::string& queue);
 
 }  // namespace PrivateCups

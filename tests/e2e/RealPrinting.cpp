@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "CupsDestination.h"
+#include "CupsOptions.h"
 #include "Printer.h"
 #include "SystemPrinter.h"
 
@@ -51,8 +52,10 @@ void RealPrinting::UseQueue(const std::string& queue) {
 
 int RealPrinting::DeviceResolution() {
   // The dot of the queue as the program asks the printing system for it before each job.
-  const QString queue = TSystemPrinter::Instance()->Device().printerName();
-  return DestinationPage(queue.toStdString(), "", TDestinationPaper{"A4", 21000, 29700})
+  QPrinter& device = TSystemPrinter::Instance()->Device();
+  return DestinationPage(device.printerName().toStdString(),
+                         DialogChosenDots(DialogCupsOptions(device)),
+                         TDestinationPaper{"A4", 21000, 29700})
       .DotsPerInch;
 }
 

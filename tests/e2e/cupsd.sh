@@ -12,9 +12,11 @@
 # a backend of ours that keeps each document as it was sent. korvane-raw is raw and writes to
 # DIR/raw/last. korvane-600, korvane-300 and korvane-multi are printers with descriptions of our
 # own (korvane-*.ppd: their resolutions and printable areas), delivering into DIR/pdf as
-# korvane-pdf does; korvane-raster-* take CUPS raster, kept in DIR/raster. Jobs and
-# their documents are kept, so that tests can read the attributes and
-# the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
+# korvane-pdf does; korvane-raster-*, korvane-exact-a4-* (one a resolution), korvane-quality*
+# (dots by print quality only) and CUPS's generic korvane-generic-pwg and korvane-generic-ps take
+# raster or PostScript, kept in DIR/raster; korvane-everywhere* are a driverless printer of the
+# daemon's own (DIR/everywhere). Jobs and their documents are kept, so that tests can read the
+# attributes and the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
 # the tests that need it skip with that reason.
 set -euo pipefail
 
@@ -214,6 +216,68 @@ add_described_printers() {
   done
 }
 
+# A driverless (IPP Everywhere) printer as users get one: CUPS's own ippeveprinter, taking PWG
+# raster on a free loopback port and keeping every document it receives in DIR/everywhere,
+# added with -m everywhere as korvane-everywhere (A4, Normal quality) and
+# korvane-everywhere-letter (Letter, Draft). Its DNS-SD client needs a message bus to reach: a
+# private one in DIR, which registers nothing anywhere.
+start_everywhere_printer() {
+  local tool bus port
+  tool=$(command -v ippeveprinter || echo /usr/sbin/ippeveprinter)
+  [ -x "$tool" ] || unavailable "ippeveprinter is not installed (package: cups-ipp-utils)"
+  bus=$(command -v dbus-daemon || echo /usr/bin/dbus-daemon)
+  [ -x "$bus" ] || unavailable "dbus-daemon is not installed (package: dbus-daemon)"
+  mkdir -p "$dir/everywhere"
+  "$bus" --session --fork --nopidfile --print-pid=1 --address="unix:path=$dir/bus.sock" \
+    > "$dir/bus.pid"
+  for _ in $(seq 1 20); do
+    port=$((20000 + RANDOM % 40000))
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock" setsid "$tool" -n localhost -p "$port" \
+      -r off -k -d "$dir/everywhere" -f image/pwg-raster -s 6000 "Korvane Everywhere" \
+      </dev/null >>"$dir/log/ippeveprinter.out" 2>&1 &
+    echo $! > "$dir/everywhere.pid"
+    for _ in $(seq 1 50); do
+      if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+        echo "$port" > "$dir/everywhere.port"
+        return 0
+      fi
+      kill -0 "$(cat "$dir/everywhere.pid")" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$(cat "$dir/everywhere.pid")" 2>/dev/null || true
+  done
+  unavailable "ippeveprinter did not start on a loopback port"
+}
+
+add_everywhere_printers() {
+  local uri name
+  uri="ipp://localhost:$(cat "$dir/everywhere.port")/ipp/print"
+  lpadmin -p korvane-everywhere -E -v "$uri" -m everywhere
+  lpadmin -p korvane-everywhere-letter -E -v "$uri" -m everywhere
+  # The description is made by the daemon once it has asked the printer.
+  for name in korvane-everywhere korvane-everywhere-letter; do
+    for _ in $(seq 1 100); do
+      [ ! -f "$dir/ppd/$name.ppd" ] || break
+      sleep 0.1
+    done
+    [ -f "$dir/ppd/$name.ppd" ] || unavailable "no description was made for $name"
+  done
+  lpadmin -p korvane-everywhere -o PageSize=A4
+  # Draft as a user sets it for the queue: the job's print-quality, which CUPS renders by.
+  lpadmin -p korvane-everywhere-letter -o PageSize=Letter -o cupsPrintQuality=Draft \
+    -o print-quality-default=3
+}
+
+stop_everywhere_printer() {
+  local file
+  for file in "$dir/everywhere.pid" "$dir/bus.pid"; do
+    if [ -f "$file" ]; then
+      kill "$(cat "$file")" 2>/dev/null || true
+      rm -f "$file"
+    fi
+  done
+}
+
 # Printers that take CUPS raster (korvane-raster-*.ppd): the printing system renders each job
 # itself, and the raster it made is kept in DIR/raster/<queue>, the last job's only.
 add_raster_printers() {
@@ -222,6 +286,22 @@ add_raster_printers() {
     name=$(basename "$ppd" .ppd)
     lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$ppd" 2>/dev/null
   done
+  # A4 as CUPS writes it, once a resolution: korvane-exact-a4-300 to korvane-exact-a4-2400.
+  for dpi in 300 600 1200 2400; do
+    name=korvane-exact-a4-$dpi
+    lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$here/korvane-exact-a4.ppd" \
+      -o "Resolution=${dpi}dpi" 2>/dev/null
+  done
+  # Dots by print quality only, as CUPS describes a driverless printer: Normal, and Draft.
+  lpadmin -p korvane-quality -E -v "file://$dir/raster/korvane-quality" \
+    -P "$here/korvane-quality.ppd" 2>/dev/null
+  lpadmin -p korvane-quality-draft -E -v "file://$dir/raster/korvane-quality-draft" \
+    -P "$here/korvane-quality.ppd" -o cupsPrintQuality=Draft 2>/dev/null
+  # CUPS's own generic descriptions, as a user picks them: PWG raster, and PostScript.
+  lpadmin -p korvane-generic-pwg -E -v "file://$dir/raster/korvane-generic-pwg" \
+    -m drv:///cupsfilters.drv/pwgrast.ppd 2>/dev/null
+  lpadmin -p korvane-generic-ps -E -v "file://$dir/raster/korvane-generic-ps" \
+    -m drv:///sample.drv/generic.ppd 2>/dev/null
   if $as_root; then
     chown lp:lp "$dir/raster"
   fi
@@ -230,6 +310,7 @@ add_raster_printers() {
 case "$command" in
   start)
     halt_daemon
+    [ -z "$dir" ] || stop_everywhere_printer
     remove_files
     make_dir
     # The tests reach the socket through the link: that path must fit a socket address.
@@ -245,6 +326,8 @@ case "$command" in
     add_queues
     add_described_printers
     add_raster_printers
+    start_everywhere_printer
+    add_everywhere_printers
     ;;
   restart)
     [ -n "$dir" ] || { log "no daemon folder at $link"; exit 1; }
@@ -257,6 +340,7 @@ case "$command" in
     ;;
   stop)
     halt_daemon
+    [ -z "$dir" ] || stop_everywhere_printer
     remove_files
     ;;
   *)

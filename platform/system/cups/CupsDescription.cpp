@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <system_error>
 
 #include "CupsDestination.h"
 
@@ -25,25 +26,66 @@ bool SameName(const char* a, const char* b) {
   return strcasecmp(a, b) == 0;
 }
 
+// "HWResolution [600 300]" in a choice's code: the coarser axis, in range.
+std::optional<int> CodeDotsPerInch(const char* code) {
+  const char* hw = code != nullptr ? std::strstr(code, "HWResolution") : nullptr;
+  if (hw == nullptr) {
+    return std::nullopt;
+  }
+  const char* at = hw + std::strlen("HWResolution");
+  const char* const end = code + std::strlen(code);
+  const auto spaces = [&] {
+    while (at < end && std::isspace(static_cast<unsigned char>(*at))) {
+      ++at;
+    }
+  };
+  const auto number = [&](long long& value) {
+    spaces();
+    const std::from_chars_result read = std::from_chars(at, end, value);
+    at = read.ptr;
+    return read.ec == std::errc();
+  };
+  spaces();
+  if (at == end || *at != '[') {
+    return std::nullopt;
+  }
+  ++at;
+  long long x = 0;
+  long long y = 0;
+  if (!number(x) || !number(y)) {
+    return std::nullopt;
+  }
+  return PrinterDotsPerInch(x, y, false);
+}
+
 // A resolution choice sets the device's dots in its code ("<</HWResolution[300 300]>>"): those
 // are the dots the printer makes, whatever the choice is called.
 std::optional<int> ChoiceDotsPerInch(ppd_choice_t* choice) {
   if (choice == nullptr) {
     return std::nullopt;
   }
-  if (choice->code != nullptr) {
-    if (const char* hw = std::strstr(choice->code, "HWResolution")) {
-      int x = 0;
-      int y = 0;
-      if (std::sscanf(hw, "HWResolution [ %d %d", &x, &y) == 2 ||
-          std::sscanf(hw, "HWResolution[%d %d", &x, &y) == 2) {
-        if (x > 0 && y > 0) {
-          return std::min(x, y);
-        }
-      }
-    }
+  if (const std::optional<int> code = CodeDotsPerInch(choice->code)) {
+    return code;
   }
   return ResolutionDotsPerInch(choice->choice);
+}
+
+// A print quality sets the dots only through its code; its name is no resolution.
+std::optional<int> QualityDotsPerInch(ppd_choice_t* choice) {
+  return choice != nullptr ? CodeDotsPerInch(choice->code) : std::nullopt;
+}
+
+// The description's numbers as read, or nothing where they are no paper.
+bool SanePaper(const ppd_size_t& size) {
+  constexpr float kLongest = 14400;  // points: 200 inches, longer than any sheet a printer takes
+  const float numbers[] = {size.width, size.length, size.left, size.right, size.top, size.bottom};
+  for (const float number : numbers) {
+    if (!std::isfinite(number) || number < 0 || number > kLongest) {
+      return false;
+    }
+  }
+  return size.width > 0 && size.length > 0 && size.left < size.right && size.right <= size.width &&
+         size.bottom < size.top && size.top <= size.length;
 }
 
 // libcups keeps the description's decimals as floats: 777.6 becomes 777.59998, which would put
@@ -65,7 +107,7 @@ std::optional<TExactPaper> Paper(ppd_file_t* ppd, const std::string& name, int w
       size = &candidate;
     }
   }
-  if (size == nullptr || size->width <= 0 || size->length <= 0) {
+  if (size == nullptr || !SanePaper(*size)) {
     return std::nullopt;
   }
   const double paperWidth = Written(size->width);
@@ -110,7 +152,7 @@ std::optional<int> BlackInkRank(const char* choice) {
 }
 
 std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_dest_t* dest,
-                                                          const std::string& chosenResolution,
+                                                          const TChosenDots& chosen,
                                                           const std::string& paper, int width,
                                                           int length) {
   char file[1024] = "";
@@ -128,16 +170,53 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
   TPrinterDescription description;
   description.Paper = Paper(ppd, paper, width, length);
   ppd_option_t* resolution = ppdFindOption(ppd, "Resolution");
-  if (!chosenResolution.empty()) {
+  ppd_option_t* quality = ppdFindOption(ppd, "cupsPrintQuality");
+  description.ResolutionChoices = resolution != nullptr;
+  if (!chosen.Resolution.empty() && resolution != nullptr) {
+    ppd_choice_t* choice = ppdFindChoice(resolution, chosen.Resolution.c_str());
+    if (choice == nullptr) {
+      description.Unknown = "resolution \"" + chosen.Resolution + "\"";
+    }
+    description.DotsPerInch = ChoiceDotsPerInch(choice);
+  } else if (!chosen.Quality.empty() && quality != nullptr) {
+    ppd_choice_t* choice = ppdFindChoice(quality, chosen.Quality.c_str());
+    if (choice == nullptr) {
+      description.Unknown = "print quality \"" + chosen.Quality + "\"";
+    }
+    description.DotsPerInch = QualityDotsPerInch(choice);
+  }
+  // A description that CUPS made from a driverless printer's own attributes: CUPS renders its
+  // jobs at the queue's print-quality-default, not at the description's default.
+  const bool made = ppd->pcfilename != nullptr && SameName(ppd->pcfilename, "ippeve.ppd");
+  if (!description.DotsPerInch && description.Unknown.empty() && resolution == nullptr &&
+      quality != nullptr && made && !chosen.QueueQuality.empty()) {
     description.DotsPerInch =
-        resolution != nullptr
-            ? ChoiceDotsPerInch(ppdFindChoice(resolution, chosenResolution.c_str()))
-            : std::nullopt;
-  } else if (resolution != nullptr) {
-    description.DotsPerInch = ChoiceDotsPerInch(ppdFindMarkedChoice(ppd, "Resolution"));
-  } else if (ppd_attr_t* fixed = ppdFindAttr(ppd, "DefaultResolution", nullptr)) {
-    if (fixed->value != nullptr) {
-      description.DotsPerInch = ResolutionDotsPerInch(fixed->value);
+        QualityDotsPerInch(ppdFindChoice(quality, chosen.QueueQuality.c_str()));
+  }
+  if (!description.DotsPerInch && description.Unknown.empty()) {
+    if (resolution != nullptr) {
+      description.DotsPerInch = ChoiceDotsPerInch(ppdFindMarkedChoice(ppd, "Resolution"));
+    } else if (quality != nullptr) {
+      description.DotsPerInch = QualityDotsPerInch(ppdFindMarkedChoice(ppd, "cupsPrintQuality"));
+    }
+  }
+  if (!description.DotsPerInch && description.Unknown.empty()) {
+    if (ppd_attr_t* fixed = ppdFindAttr(ppd, "DefaultResolution", nullptr)) {
+      if (fixed->value != nullptr) {
+        description.DotsPerInch = ResolutionDotsPerInch(fixed->value);
+      }
+    }
+  }
+  // A driverless printer's queue passes PWG raster straight to it: pages go as that raster, one
+  // bit a dot where it takes that, else eight-bit grey.
+  for (ppd_attr_t* filter = ppdFindAttr(ppd, "cupsFilter2", nullptr);
+       made && filter != nullptr && description.Raster.empty();
+       filter = ppdFindNextAttr(ppd, "cupsFilter2", nullptr)) {
+    if (filter->value != nullptr &&
+        std::strncmp(filter->value, "image/pwg-raster image/pwg-raster ", 34) == 0) {
+      ppd_option_t* models = ppdFindOption(ppd, "ColorModel");
+      description.Raster =
+          models != nullptr && ppdFindChoice(models, "FastGray") != nullptr ? "black_1" : "sgray_8";
     }
   }
   description.Monochrome = ppd->color_device == 0;

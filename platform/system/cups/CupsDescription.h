@@ -12,9 +12,13 @@
 
 struct TPrinterDescription {
   std::optional<TExactPaper> Paper;  // the paper asked for, when the description has it
-  std::optional<int> DotsPerInch;    // of the chosen or default resolution
-  bool Monochrome = false;           // a black-and-white printer
-  std::string BlackChoice;           // its own black or grey colour model, if it names one
+  // The dots of the chosen resolution or print quality, else of the marked one.
+  std::optional<int> DotsPerInch;
+  bool ResolutionChoices = false;  // it has a Resolution option
+  std::string Unknown;             // what was chosen that it does not have, in plain words
+  bool Monochrome = false;         // a black-and-white printer
+  std::string BlackChoice;         // its own black or grey colour model, if it names one
+  std::string Raster;              // the PWG raster type it passes to the printer, if any
 };
 
 // A description's colour model choices for black ink, then those for grey, by the names that
@@ -23,9 +27,11 @@ std::optional<int> BlackInkRank(const char* choice);
 
 // Reads the description of the destination (its instance's saved options marked in it):
 // the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the
-// resolution choice named `chosenResolution`, or of the marked choice when that is empty.
+// chosen resolution, else of the chosen print quality, else (without a Resolution option) of
+// the queue's own print quality, else of its marked Resolution, else of
+// its marked print quality (cupsPrintQuality's HWResolution), else its DefaultResolution.
 // Nothing when the queue has no description.
 std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_dest_t* dest,
-                                                          const std::string& chosenResolution,
+                                                          const TChosenDots& chosen,
                                                           const std::string& paper, int width,
                                                           int length);

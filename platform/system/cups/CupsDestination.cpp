@@ -3,9 +3,14 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string_view>
+#include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "CupsDescription.h"
@@ -21,10 +26,6 @@ constexpr int kTimeoutMilliseconds = 30000;
 testing_hooks::TDestinationAsker& Asker() {
   static testing_hooks::TDestinationAsker asker;
   return asker;
-}
-
-int Coarser(int x, int y) {
-  return std::min(x, y);
 }
 
 // The queue and the instance of "Office/duplex".
@@ -48,6 +49,58 @@ std::optional<int> SavedResolution(cups_dest_t* dest) {
   return std::nullopt;
 }
 
+// A resolution attribute's value, in range; nothing for anything else.
+std::optional<int> IppDotsPerInch(ipp_attribute_t* attribute, int element) {
+  if (attribute == nullptr || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION) {
+    return std::nullopt;
+  }
+  int y = 0;
+  ipp_res_t units = IPP_RES_PER_INCH;
+  const int x = ippGetResolution(attribute, element, &y, &units);
+  return PrinterDotsPerInch(x, y, units == IPP_RES_PER_CM);
+}
+
+// The finest of the resolutions an attribute lists.
+std::optional<int> FinestIppDotsPerInch(ipp_attribute_t* attribute) {
+  std::optional<int> finest;
+  for (int i = 0; attribute != nullptr && i < ippGetCount(attribute); ++i) {
+    if (const std::optional<int> dpi = IppDotsPerInch(attribute, i)) {
+      finest = std::max(finest.value_or(0), *dpi);
+    }
+  }
+  return finest;
+}
+
+// The finest of urf-supported's resolutions ("RS300-600").
+std::optional<int> FinestUrfDotsPerInch(ipp_attribute_t* attribute) {
+  std::optional<int> finest;
+  for (int i = 0; attribute != nullptr && i < ippGetCount(attribute); ++i) {
+    const char* value = ippGetString(attribute, i, nullptr);
+    if (value == nullptr || std::strncmp(value, "RS", 2) != 0) {
+      continue;
+    }
+    const char* at = value + 2;
+    const char* const end = value + std::strlen(value);
+    while (at < end) {
+      long long dpi = 0;
+      const std::from_chars_result read = std::from_chars(at, end, dpi);
+      if (read.ec != std::errc()) {
+        break;
+      }
+      if (const std::optional<int> inRange = PrinterDotsPerInch(dpi, dpi, false)) {
+        finest = std::max(finest.value_or(0), *inRange);
+      }
+      at = read.ptr;
+      if (at < end && *at == '-') {
+        ++at;
+      }
+    }
+  }
+  return finest;
+}
+
+// What the printing system and the printer report, for a queue whose description is silent:
+// the instance's saved resolution, then the printer's own attributes.
 std::optional<int> ReportedResolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   if (std::optional<int> saved = SavedResolution(dest)) {
     return saved;
@@ -55,18 +108,19 @@ std::optional<int> ReportedResolution(http_t* http, cups_dest_t* dest, cups_dinf
   if (info == nullptr) {
     return std::nullopt;
   }
-  ipp_attribute_t* fallback = cupsFindDestDefault(http, dest, info, "printer-resolution");
-  if (fallback == nullptr || ippGetValueTag(fallback) != IPP_TAG_RESOLUTION) {
-    return std::nullopt;
+  if (std::optional<int> fallback =
+          IppDotsPerInch(cupsFindDestDefault(http, dest, info, "printer-resolution"), 0)) {
+    return fallback;
   }
-  int y = 0;
-  ipp_res_t units = IPP_RES_PER_INCH;
-  const int x = ippGetResolution(fallback, 0, &y, &units);
-  if (x <= 0 || y <= 0) {
-    return std::nullopt;
+  if (std::optional<int> raster = FinestIppDotsPerInch(
+          cupsFindDestSupported(http, dest, info, "pwg-raster-document-resolution"))) {
+    return raster;
   }
-  const int dpi = Coarser(x, y);
-  return units == IPP_RES_PER_INCH ? dpi : static_cast<int>(std::lround(dpi * kCentimetresPerInch));
+  if (std::optional<int> urf =
+          FinestUrfDotsPerInch(cupsFindDestSupported(http, dest, info, "urf"))) {
+    return urf;
+  }
+  return FinestIppDotsPerInch(cupsFindDestSupported(http, dest, info, "printer-resolution"));
 }
 
 std::optional<TPrintableMargins> Margins(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
@@ -87,43 +141,115 @@ std::optional<TPrintableMargins> Margins(http_t* http, cups_dest_t* dest, cups_d
   if (!found) {
     return std::nullopt;
   }
+  // Hundredths of a millimetre within the paper, or the report is no printable area.
+  const auto within = [](int margin, int extent) { return margin >= 0 && margin < extent; };
+  if (!within(size.left, size.width) || !within(size.right, size.width - size.left) ||
+      !within(size.top, size.length) || !within(size.bottom, size.length - size.top)) {
+    return std::nullopt;
+  }
   return TPrintableMargins{size.left, size.top, size.right, size.bottom};
 }
 
 }  // namespace
 
-std::optional<int> ResolutionDotsPerInch(const std::string& value) {
-  int x = 0;
-  int y = 0;
-  char units[8] = {};
-  int read = 0;
-  const int length = static_cast<int>(value.size());
-  const bool pair =
-      std::sscanf(value.c_str(), "%dx%d%7[a-z]%n", &x, &y, units, &read) == 3 && read == length;
-  if (!pair) {
-    read = 0;
-    if (std::sscanf(value.c_str(), "%d%7[a-z]%n", &x, units, &read) != 2 || read != length) {
-      return std::nullopt;
-    }
-    y = x;
-  }
-  if (x <= 0 || y <= 0) {
+std::optional<int> PrinterDotsPerInch(long long x, long long y, bool perCentimetre) {
+  // Per centimetre, the range's own ends in dots per centimetre: no product can overflow.
+  const long long fewest = perCentimetre ? kFewestDotsPerInch * 100 / 254 + 1 : kFewestDotsPerInch;
+  const long long most = perCentimetre ? kMostDotsPerInch * 100 / 254 : kMostDotsPerInch;
+  if (x < fewest || y < fewest || x > most || y > most) {
     return std::nullopt;
   }
-  if (std::strcmp(units, "dpi") == 0) {
-    return Coarser(x, y);
-  }
-  if (std::strcmp(units, "dpcm") == 0) {
-    return static_cast<int>(std::lround(Coarser(x, y) * kCentimetresPerInch));
-  }
-  return std::nullopt;
+  const long long coarser = std::min(x, y);
+  return static_cast<int>(perCentimetre ? std::llround(coarser * kCentimetresPerInch) : coarser);
 }
 
-TDestinationPage DestinationPage(const std::string& queue, const std::string& chosenResolution,
+std::optional<int> ResolutionDotsPerInch(const std::string& value) {
+  const char* at = value.data();
+  const char* const end = value.data() + value.size();
+  // Digits only: no sign, no space, and a number too large for its type is no number.
+  const auto count = [&](long long& number) {
+    if (at == end || *at < '0' || *at > '9') {
+      return false;
+    }
+    const std::from_chars_result read = std::from_chars(at, end, number);
+    at = read.ptr;
+    return read.ec == std::errc();
+  };
+  long long x = 0;
+  if (!count(x)) {
+    return std::nullopt;
+  }
+  long long y = x;
+  if (at != end && *at == 'x') {
+    ++at;
+    if (!count(y)) {
+      return std::nullopt;
+    }
+  }
+  const std::string_view units(at, static_cast<std::size_t>(end - at));
+  if (units != "dpi" && units != "dpcm") {
+    return std::nullopt;
+  }
+  return PrinterDotsPerInch(x, y, units == "dpcm");
+}
+
+std::string PrintQualityChoice(const std::string& name, const std::string& value) {
+  if (name == "cupsPrintQuality") {
+    return value;
+  }
+  if (name == "print-quality") {
+    // IPP's draft, normal and high, by the names CUPS gives them in a description.
+    if (value == "3") {
+      return "Draft";
+    }
+    if (value == "4") {
+      return "Normal";
+    }
+    if (value == "5") {
+      return "High";
+    }
+  }
+  return {};
+}
+
+namespace {
+
+using TAnswerKey = std::tuple<std::string, std::string, std::string, std::string, int, int>;
+
+std::map<TAnswerKey, TDestinationPage>& Answers() {
+  static std::map<TAnswerKey, TDestinationPage> answers;
+  return answers;
+}
+
+TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
+                                   const TDestinationPaper& paper);
+
+}  // namespace
+
+void ForgetDestinationAnswers() {
+  Answers().clear();
+}
+
+TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
                                  const TDestinationPaper& paper) {
   if (Asker()) {
-    return Asker()(queue, chosenResolution, paper);
+    return Asker()(queue, chosen, paper);
   }
+  const TAnswerKey key{queue,      chosen.Resolution, chosen.Quality,
+                       paper.Name, paper.Width,       paper.Length};
+  const auto known = Answers().find(key);
+  if (known != Answers().end()) {
+    return known->second;
+  }
+  TDestinationPage page = AskPrintingSystem(queue, chosen, paper);
+  Answers().emplace(key, page);
+  return page;
+}
+
+namespace {
+
+TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
+                                   const TDestinationPaper& paper) {
   const auto refused = [&](const std::string& reason) {
     return EPrinterError("Cannot print on the printer " + QuotedFileName(queue) + ": " + reason +
                          ".");
@@ -144,21 +270,47 @@ TDestinationPage DestinationPage(const std::string& queue, const std::string& ch
                       : CupsFailureReason());
   }
   cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+  TChosenDots asked = chosen;
+  if (asked.Resolution.empty() && asked.Quality.empty() && info != nullptr) {
+    // A job that asks no quality is rendered at the queue's own, which a user may have set
+    // apart from its description's default.
+    ipp_attribute_t* quality = cupsFindDestDefault(http, dest, info, "print-quality");
+    if (quality != nullptr && ippGetValueTag(quality) == IPP_TAG_ENUM) {
+      asked.QueueQuality =
+          PrintQualityChoice("print-quality", std::to_string(ippGetInteger(quality, 0)));
+    }
+  }
   const std::optional<TPrinterDescription> described =
-      ReadPrinterDescription(http, dest, chosenResolution, paper.Name, paper.Width, paper.Length);
+      ReadPrinterDescription(http, dest, asked, paper.Name, paper.Width, paper.Length);
+  const auto release = [&] {
+    cupsFreeDestInfo(info);
+    cupsFreeDests(1, dest);
+    httpClose(http);
+  };
   TDestinationPage page;
   // The description's resolution choice names the printer's true dots; CUPS reports a choice
-  // in dots per centimetre as if it were dots per inch.
-  const int describedDots = described ? described->DotsPerInch.value_or(0) : 0;
-  if (!chosenResolution.empty() && describedDots > 0) {
-    page.DotsPerInch = describedDots;
-  } else if (std::optional<int> chosen = ResolutionDotsPerInch(chosenResolution)) {
-    page.DotsPerInch = *chosen;
-  } else if (describedDots > 0) {
-    page.DotsPerInch = describedDots;
-  } else if (std::optional<int> reported = ReportedResolution(http, dest, info)) {
-    page.DotsPerInch = *reported;
+  // in dots per centimetre as if it were dots per inch. Without such choices, the resolution
+  // chosen is read as written.
+  std::optional<int> dots;
+  std::string unknown = described ? described->Unknown : "";
+  if (unknown.empty() && !chosen.Resolution.empty() &&
+      !(described && described->ResolutionChoices)) {
+    dots = ResolutionDotsPerInch(chosen.Resolution);
+    if (!dots) {
+      unknown = "resolution \"" + chosen.Resolution + "\"";
+    }
   }
+  if (!unknown.empty()) {
+    release();
+    throw refused("it has no " + unknown);
+  }
+  if (!dots && described) {
+    dots = described->DotsPerInch;
+  }
+  if (!dots) {
+    dots = ReportedResolution(http, dest, info);
+  }
+  page.DotsPerInch = dots.value_or(kUnreportedDotsPerInch);
   if (std::optional<TPrintableMargins> margins = Margins(http, dest, info, paper)) {
     page.Margins = *margins;
   }
@@ -168,12 +320,13 @@ TDestinationPage DestinationPage(const std::string& queue, const std::string& ch
   if (described) {
     page.Monochrome = described->Monochrome;
     page.BlackChoice = described->BlackChoice;
+    page.Raster = described->Raster;
   }
-  cupsFreeDestInfo(info);
-  cupsFreeDests(1, dest);
-  httpClose(http);
+  release();
   return page;
 }
+
+}  // namespace
 
 void testing_hooks::SetDestinationAsker(TDestinationAsker asker) {
   Asker() = std::move(asker);
@@ -198,6 +351,10 @@ std::string CupsFailureReason() {
     default:
       break;
   }
+  return CupsRefusalInItsWords();
+}
+
+std::string CupsRefusalInItsWords() {
   // CUPS's own words say why; they end in a full stop of their own.
   std::string text = cupsLastErrorString() != nullptr ? cupsLastErrorString() : "";
   while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {

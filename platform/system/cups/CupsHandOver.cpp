@@ -71,26 +71,39 @@ std::string StateMessage(http_t* http, cups_dest_t* dest) {
 // A stopped queue would keep the job without printing it, which would look like success:
 // returns why the queue is stopped, in the queue's own words where it has them, or nothing
 // when it prints (or is not known here).
-std::string StoppedReason(http_t* http, const std::string& queue) {
-  cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
+std::string StoppedReason(http_t* http, cups_dest_t* dest) {
   if (dest == nullptr) {
     return {};
   }
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   std::string reason;
-  if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
+  if (state != nullptr && std::strcmp(state, std::to_string(IPP_PSTATE_STOPPED).c_str()) == 0) {
     const std::string message = StateMessage(http, dest);
     reason = "the printer is stopped" + (message.empty() ? "" : " (" + message + ")");
   }
-  cupsFreeDests(1, dest);
   return reason;
 }
+
+// Whether the scheduler answers that it has no such queue (one removed since it was chosen).
+bool QueueGone(http_t* http, const std::string& queue) {
+  cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
+  if (dest != nullptr) {
+    cupsFreeDests(1, dest);
+    return false;
+  }
+  const ipp_status_t status = cupsLastError();
+  return status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK;
+}
+
+constexpr char kGone[] = "the printing system has no such printer (it was removed)";
 
 // Why a queue refused a job, with the queue's own words where it has them.
 std::string RefusalReason(http_t* http, const std::string& queue) {
   std::string reason = LastError();
   if (cupsLastError() != IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-    return reason;
+    // libcups reports the scheduler's "no such address" of a removed queue as if the scheduler
+    // could not be reached.
+    return QueueGone(http, queue) ? kGone : reason;
   }
   if (cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr)) {
     const std::string message = StateMessage(http, dest);
@@ -109,13 +122,8 @@ bool DescribesTheDestination(const std::string& name) {
 
 // The job's options, then the options saved for the queue or its instance (lpoptions) that the
 // job does not set and that hold a true-size sheet.
-std::vector<TCupsOption> WithSavedOptions(http_t* http, const TCupsRequest& request) {
+std::vector<TCupsOption> WithSavedOptions(cups_dest_t* dest, const TCupsRequest& request) {
   std::vector<TCupsOption> options = request.Options;
-  const std::size_t slash = request.Queue.find('/');
-  const std::string queue = request.Queue.substr(0, slash);
-  const std::string instance = slash == std::string::npos ? "" : request.Queue.substr(slash + 1);
-  cups_dest_t* dest =
-      cupsGetNamedDest(http, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
   if (dest == nullptr) {
     return options;
   }
@@ -127,7 +135,6 @@ std::vector<TCupsOption> WithSavedOptions(http_t* http, const TCupsRequest& requ
       options.push_back({name, dest->options[i].value});
     }
   }
-  cupsFreeDests(1, dest);
   return options;
 }
 
@@ -138,8 +145,8 @@ std::string WriteDocument(http_t* http, const std::string& queue, int job,
   if (!file) {
     return "the PDF of the job could not be read";
   }
-  if (cupsStartDocument(http, queue.c_str(), job, request.Title.c_str(), CUPS_FORMAT_PDF, 1) !=
-      HTTP_STATUS_CONTINUE) {
+  if (cupsStartDocument(http, queue.c_str(), job, request.Title.c_str(), request.Format.c_str(),
+                        1) != HTTP_STATUS_CONTINUE) {
     return LastError();
   }
   char buffer[64 * 1024];
@@ -158,7 +165,10 @@ std::string WriteDocument(http_t* http, const std::string& queue, int job,
     return "the PDF of the job could not be read";
   }
   if (cupsFinishDocument(http, queue.c_str()) != IPP_STATUS_OK) {
-    return LastError();
+    // The data went through: unless the connection is gone, the scheduler answered and its
+    // words say why it refused the document.
+    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? LastError()
+                                                                   : CupsRefusalInItsWords();
   }
   return {};
 }
@@ -171,9 +181,15 @@ void SendWithLibcups(const TCupsRequest& request) {
   }
   // CUPS takes jobs for the queue itself; an instance only names saved options, which go
   // with the job as lp would send them.
-  const std::string queue = request.Queue.substr(0, request.Queue.find('/'));
-  const std::vector<TCupsOption> options = WithSavedOptions(connection.Http(), request);
-  const std::string stopped = StoppedReason(connection.Http(), queue);
+  const std::size_t slash = request.Queue.find('/');
+  const std::string queue = request.Queue.substr(0, slash);
+  const std::string instance = slash == std::string::npos ? "" : request.Queue.substr(slash + 1);
+  // Asked once: the instance's saved options and the queue's state come together.
+  cups_dest_t* dest = cupsGetNamedDest(connection.Http(), queue.c_str(),
+                                       instance.empty() ? nullptr : instance.c_str());
+  const std::vector<TCupsOption> options = WithSavedOptions(dest, request);
+  const std::string stopped = StoppedReason(connection.Http(), dest);
+  cupsFreeDests(dest != nullptr ? 1 : 0, dest);
   if (!stopped.empty()) {
     throw Refused(request.Queue, request.Title, stopped);
   }
@@ -191,7 +207,8 @@ void SendWithLibcups(const TCupsRequest& request) {
   const std::string failure = WriteDocument(connection.Http(), queue, job, request);
   if (!failure.empty()) {
     cupsCancelJob2(connection.Http(), queue.c_str(), job, 0);
-    throw Refused(request.Queue, request.Title, failure);
+    throw Refused(request.Queue, request.Title,
+                  QueueGone(connection.Http(), queue) ? kGone : failure);
   }
 }
 

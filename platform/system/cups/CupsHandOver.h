@@ -12,6 +12,7 @@ struct TCupsRequest {
   std::string Queue;  // may name an instance: "Office/duplex"
   std::string File;
   std::string Title;
+  std::string Format = "application/pdf";  // the document's MIME type
   std::vector<TCupsOption> Options;
 };
 

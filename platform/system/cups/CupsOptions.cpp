@@ -95,3 +95,19 @@ std::string DialogCupsOption(const QStringList& dialogOptions, const std::string
   }
   return value;
 }
+
+TChosenDots DialogChosenDots(const QStringList& dialogOptions) {
+  TChosenDots chosen;
+  chosen.Resolution = DialogCupsOption(dialogOptions, "Resolution");
+  for (const char* name : {"cupsPrintQuality", "print-quality"}) {
+    const std::string value = DialogCupsOption(dialogOptions, name);
+    if (chosen.Quality.empty() && !value.empty()) {
+      chosen.Quality = PrintQualityChoice(name, value);
+      if (chosen.Quality.empty()) {
+        // Not a quality at all: the description is asked for it by that name, and has none.
+        chosen.Quality = value;
+      }
+    }
+  }
+  return chosen;
+}

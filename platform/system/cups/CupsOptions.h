@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CupsDestination.h"
+
 struct TCupsOption {
   std::string Name;
   std::string Value;
@@ -29,3 +31,6 @@ QStringList DialogCupsOptions(QPrinter& printer);
 void SetDialogCupsOptions(QPrinter& printer, const QStringList& options);
 // The value the dialog chose for one of them; empty when it chose none.
 std::string DialogCupsOption(const QStringList& dialogOptions, const std::string& name);
+// What the dialog chose that decides the printer's dots: its Resolution, and its print quality
+// (cupsPrintQuality, else IPP's print-quality).
+TChosenDots DialogChosenDots(const QStringList& dialogOptions);

@@ -141,11 +141,11 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   }
   request.Title = title;
   const QStringList dialogOptions = DialogCupsOptions(printer_);
-  // Asked afresh for every job: the printer, its paper or its resolution may have changed in
-  // the dialog since the last one.
+  // Asked once a command (DestinationPage keeps the answer): the dialog may have changed the
+  // printer, its paper or its resolution since the last command, never within one.
   const QPageSize paper = printer_.pageLayout().pageSize();
   const TDestinationPage page =
-      DestinationPage(request.Queue, DialogCupsOption(dialogOptions, "Resolution"), Paper(paper));
+      DestinationPage(request.Queue, DialogChosenDots(dialogOptions), Paper(paper));
   const QPageLayout layout = PrintableLayout(paper, page.Margins);
   request.Options = CupsJobOptions(dialogOptions, layout, printer_.duplex());
   // The sheets are black ink: colour only when the user asks for it.
@@ -157,14 +157,24 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
       DialogCupsOption(dialogOptions, "ColorModel").empty()) {
     request.Options.push_back({"ColorModel", page.BlackChoice});
   }
-  const TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+  TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+  if (!page.Raster.empty() && !colour) {
+    // The printer's own raster, handed over as it prints it.
+    geometry.Raster = page.Raster;
+    geometry.Media = paper.key().toStdString();
+    request.Format = "image/pwg-raster";
+  }
   auto sink = std::make_unique<CupsSink>(std::move(request));
   return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));
 }
 
+void TCupsTarget::BeginCommand() {
+  ForgetDestinationAnswers();
+}
+
 TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue) {
   const QPageSize paper = printer.pageLayout().pageSize();
-  const TDestinationPage page = DestinationPage(
-      queue, DialogCupsOption(DialogCupsOptions(printer), "Resolution"), Paper(paper));
+  const TDestinationPage page =
+      DestinationPage(queue, DialogChosenDots(DialogCupsOptions(printer)), Paper(paper));
   return WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
 }

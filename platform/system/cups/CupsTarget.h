@@ -32,6 +32,8 @@ class TCupsTarget : public TPrintTarget {
   // Jobs go to the queue chosen on the printer, or to queue when one is named.
   explicit TCupsTarget(QPrinter& printer, std::string queue = {});
   std::unique_ptr<TSurface> StartJob(const std::string& title) override;
+  // A new command asks the printing system afresh: its jobs share one answer.
+  void BeginCommand() override;
 
  private:
   QPrinter& printer_;

@@ -8,12 +8,13 @@
 struct TCupsRequest;
 struct TDestinationPage;
 struct TDestinationPaper;
+struct TChosenDots;
 
 namespace testing_hooks {
 
 // Takes the place of the printing system in DestinationPage; empty restores libcups.
 using TDestinationAsker = std::function<TDestinationPage(
-    const std::string& queue, const std::string& chosenResolution, const TDestinationPaper& paper)>;
+    const std::string& queue, const TChosenDots& chosen, const TDestinationPaper& paper)>;
 void SetDestinationAsker(TDestinationAsker asker);
 
 // Takes the place of libcups in SendToCups (the tests record the requests); empty restores

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -120,10 +121,14 @@ void TDotPagesPdf::AddPage(const TDotPageGeometry& page, const TRows& rows) {
   // CUPS's rasterisers count their dots from the printable corner, which may lie between two
   // dots of the paper. Drawn in as the geometry says, each of them paints each picture dot on
   // one printer dot of its own.
+  // CUPS's rasterisers make a page of whole points (A4's 841.89 pt becomes 842) and lay the
+  // PDF's page on it from the bottom: measured from that whole-point length, the picture lies
+  // from the top of the paper as the description gives it, a fractional length included.
+  const double top = std::round(page.PaperLength);
   const std::string placement =
       "q " + Number((page.Width - page.ShrinkX) * dot) + " 0 0 " +
       Number((page.Height - page.ShrinkY) * dot) + " " + Number((page.Left + page.InsetX) * dot) +
-      " " + Number(page.PaperLength - (page.Top + page.Height - page.ShrinkY + page.InsetY) * dot) +
+      " " + Number(top - (page.Top + page.Height - page.ShrinkY + page.InsetY) * dot) +
       " cm /Dots Do Q\n";
   const int contents = BeginObject();
   Write("<</Length " + std::to_string(placement.size()) + ">>\nstream\n" + placement +

@@ -23,6 +23,10 @@ struct TDotPageGeometry {
   double InsetY = 0.25;
   double ShrinkX = 0.5;
   double ShrinkY = 0.5;
+  // The printer's own PWG raster type ("black_1", "sgray_8") where the pages go to it as its
+  // raster (DotPagesRaster.h), on the paper of that name; empty for a picture PDF.
+  std::string Raster = {};
+  std::string Media = {};
 };
 
 class TDotPagesPdf {

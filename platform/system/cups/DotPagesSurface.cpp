@@ -7,17 +7,22 @@
 
 TDotPagesSurface::TDotPagesSurface(const std::string& title, const TDotPageGeometry& geometry,
                                    std::unique_ptr<TPdfSink> sink)
-    : title_(title),
-      geometry_(geometry),
-      sink_(std::move(sink)),
-      pdf_([this](const void* bytes, std::size_t size) {
-        const auto length = static_cast<qint64>(size);
-        if (sink_->Device().write(static_cast<const char*>(bytes), length) != length) {
-          throw EPrinterError("Could not write the print job \"" + title_ + "\" for " +
-                              sink_->Where() + ": " + sink_->Device().errorString().toStdString() +
-                              ".");
-        }
-      }) {}
+    : title_(title), geometry_(geometry), sink_(std::move(sink)) {
+  const auto write = [this](const void* bytes, std::size_t size) { Write(bytes, size); };
+  if (geometry_.Raster.empty()) {
+    pdf_.emplace(write);
+  } else {
+    raster_.emplace(write, geometry_.Raster, geometry_.Media);
+  }
+}
+
+void TDotPagesSurface::Write(const void* bytes, std::size_t size) {
+  const auto length = static_cast<qint64>(size);
+  if (sink_->Device().write(static_cast<const char*>(bytes), length) != length) {
+    throw EPrinterError("Could not write the print job \"" + title_ + "\" for " + sink_->Where() +
+                        ": " + sink_->Device().errorString().toStdString() + ".");
+  }
+}
 
 TDotPagesSurface::~TDotPagesSurface() {
   Abandon();
@@ -32,7 +37,12 @@ void TDotPagesSurface::WritePage() {
                        draw(surface);
                      }
                    });
-  pdf_.AddPage(geometry_, [&bands](int y) { return bands.Row(y); });
+  const auto rows = [&bands](int y) { return bands.Row(y); };
+  if (raster_) {
+    raster_->AddPage(geometry_, rows);
+  } else {
+    pdf_->AddPage(geometry_, rows);
+  }
 }
 
 void TDotPagesSurface::NewPage() {
@@ -53,7 +63,11 @@ void TDotPagesSurface::Text(int x, int y, const std::string& text, const TTextSt
 
 void TDotPagesSurface::Finish() {
   WritePage();
-  pdf_.Finish();
+  if (raster_) {
+    raster_->Finish();
+  } else {
+    pdf_->Finish();
+  }
   sink_->Deliver();
   ended_ = true;
 }

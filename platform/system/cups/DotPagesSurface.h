@@ -2,14 +2,17 @@
 // Internal to the platform: a job for a printer as pictures of its own dots. Each page is drawn
 // as the page pictures are, one bit a dot of the job's grid, over the printable area that the
 // geometry gives, and written into a PDF at one picture dot a printer dot; the PDF goes to the
-// sink when the job ends well. A page's drawing is held only until the next page begins.
+// sink when the job ends well; or, where the geometry names the printer's raster, written as
+// that raster. A page's drawing is held only until the next page begins.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DotPagesPdf.h"
+#include "DotPagesRaster.h"
 #include "PdfJobSurface.h"
 #include "Surface.h"
 
@@ -34,7 +37,10 @@ class TDotPagesSurface : public TSurface {
   std::string title_;
   TDotPageGeometry geometry_;
   std::unique_ptr<TPdfSink> sink_;
-  TDotPagesPdf pdf_;
+  void Write(const void* bytes, std::size_t size);
+
+  std::optional<TDotPagesPdf> pdf_;        // the pages as a picture PDF, or
+  std::optional<TDotPagesRaster> raster_;  // as the printer's own raster
   std::vector<std::function<void(TSurface&)>> page_;
   int pages_ = 0;
   bool ended_ = false;

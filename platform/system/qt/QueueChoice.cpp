@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "CupsDescription.h"
 #include "CupsDestination.h"
 #include "CupsOptions.h"
 #include "CupsTarget.h"
@@ -42,7 +43,7 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   }
   // Asked first: the printing system's own words when the queue is missing or it cannot be
   // reached.
-  DestinationPage(queue, "", TDestinationPaper{"A4", 21000, 29700});
+  DestinationPage(queue, {}, TDestinationPaper{"A4", 21000, 29700});
   printer.setOutputFileName({});
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(QString::fromStdString(queue));
@@ -58,7 +59,9 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
     // The sides and the colour are the dialog's own controls, not options it passes on.
     if (name == "sides") {
       duplex = Duplex(value, duplex);
-    } else if (name == "print-color-mode" && value == "color") {
+    } else if ((name == "print-color-mode" && value == "color") ||
+               (name == "ColorModel" && !BlackInkRank(value.c_str()))) {
+      // Colour is what the user picks, by IPP's word or as a colour model of the description.
       printer.setColorMode(QPrinter::Color);
     }
     // The printer description's word for it, which the page's dots follow.

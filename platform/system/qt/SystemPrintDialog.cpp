@@ -115,6 +115,8 @@ class WholeSheetsPrintDialog : public QPrintDialog {
       // own, or those saved for its instance ("Office/duplex"), and prints what it shows.
       following_ = true;
       connect(printers, &QComboBox::currentTextChanged, this, &WholeSheetsPrintDialog::ShowSides);
+      connect(printers, &QComboBox::currentTextChanged, this, &WholeSheetsPrintDialog::StartInGrey);
+      StartInGrey();
     }
     if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
       range->setEnabled(false);
@@ -123,6 +125,17 @@ class WholeSheetsPrintDialog : public QPrintDialog {
   }
 
  private:
+  // Qt starts the colour at the printer's own default, colour on any colour printer whose
+  // description has no colour models: each printer starts at black ink here, and colour is
+  // what the user picks.
+  void StartInGrey() {
+    if (auto* grey = findChild<QRadioButton*>(QStringLiteral("grayscale"))) {
+      if (grey->isEnabled()) {
+        grey->setChecked(true);
+      }
+    }
+  }
+
   void ShowSides(const QString& printer) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
     if (info.isNull()) {
@@ -237,6 +250,11 @@ bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
         const bool picked = properties->property(kShownInBlack).toBool();
         printer.setColorMode(picked && !BlackInkRank(ShownChoice(*models)) ? QPrinter::Color
                                                                            : QPrinter::GrayScale);
+      } else if (const auto* grey = dialog.findChild<QRadioButton*>(QStringLiteral("grayscale"))) {
+        // Without colour models Qt calls every such printer's job colour, whatever the dialog
+        // shows: the dialog's own colour choice, which starts at grey, is the job's.
+        printer.setColorMode(grey->isEnabled() && !grey->isChecked() ? QPrinter::Color
+                                                                     : QPrinter::GrayScale);
       }
       paperQueue_ = printer.printerName().toStdString();
     }
