@@ -37,6 +37,7 @@ constexpr TOptionSpec kOptions[] = {
     {"--zero", true},
     {"--direction", true},
     {"--numbering", true},
+    {"--double", true},
     {"--letters", true},
     {"--overlap", true},
     {"--circumference", true},

@@ -217,7 +217,7 @@ class TOptionValues {
     RequireSheet(words_.Given, "--numbers", altitude, "the altitude sheet");
     RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape,
                  "the altitude and protractor sheets, the ring and the tape");
-    for (const char* option : {"--band", "--zero", "--numbering", "--letters"}) {
+    for (const char* option : {"--band", "--zero", "--numbering", "--double", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
     RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
@@ -546,6 +546,9 @@ class TOptionValues {
       ring.Numbering180 = numbering == "180";
       ring.Declination = numbering == "dec";
       ring.Marks.HourSign = numbering == "24h";
+    }
+    if (words_.Has("--double")) {
+      ring.Double = ChosenWord(ScaleOption("--double"), words_.Value("--double")) == "yes";
     }
     if (words_.Has("--letters")) {
       ring.Letters = ChosenWord(ScaleOption("--letters"), words_.Value("--letters")) == "yes";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ScaleSteps.h"
 
@@ -12,6 +13,8 @@ namespace {
 // The band holds, from the reading circle inward: the graduations, the numbers, the letters,
 // each a gap clear of what lies outside it, and a gap inside the last.
 constexpr long double kTextClearance = 1;  // mm between a guide line and a text
+// A letter's width, of its height.
+constexpr long double kNameWidth = 0.7L;
 
 long double Millimetres(int tenths) {
   return tenths * (1.0L / 10);
@@ -40,7 +43,11 @@ TRingSizes MeasureRing(const TRingSettings& settings) {
   const long double defaultInner = sizes.Radius - (numberTop + kNumberSizeRange.Start / 10.0L);
   const long double height = NumberSizeMm(settings.Marks, ArcMm(settings, defaultInner));
   sizes.NumberRadius = sizes.Radius - (numberTop + height / 2);
-  sizes.LetterRadius = sizes.NumberRadius - (height + kTextGap);
+  // Each row of text a number's height and a gap inside the one before.
+  const long double row = height + kTextGap;
+  sizes.SecondRadius = sizes.NumberRadius - row;
+  sizes.LabelRadius = sizes.SecondRadius - row;
+  sizes.LetterRadius = settings.Double ? sizes.LabelRadius - row : sizes.NumberRadius - row;
   sizes.NumberSize = height;
   sizes.NumberHeight = std::max(1, DotsY(sizes.Dots, height));
   return sizes;
@@ -69,7 +76,7 @@ TScaleFit RingFit(const TRingSettings& settings) {
   fit.Number = sizes.NumberSize;
   // The rows of text under the graduations, a gap between them; the last may meet the inner
   // edge, which a number's cell keeps clear of its digits.
-  const int rows = settings.Letters ? 2 : 1;
+  const int rows = 1 + (settings.Double ? 2 : 0) + (settings.Letters ? 1 : 0);
   const long double top = sizes.Lengths.Ten + kTextGap;
   const long double below = kTextGap + (fit.Number * rows + kTextGap * (rows - 1));
   fit.NeededDepth = sizes.Lengths.Ten + below;
@@ -79,6 +86,15 @@ TScaleFit RingFit(const TRingSettings& settings) {
   // the numbers' inner edge, where the arc is shortest.
   const long double inner = sizes.NumberRadius - fit.Number / 2;
   fit.SpacedNumber = (ArcMm(settings, inner) - 2 * kTextGap) / kWidestNumber;
+  if (settings.Double) {
+    // The two names either side of the 0, half their widths and a gap within the arc from one
+    // number to the next on the names' inner edge.
+    const TRowNames names = RingRowNames(settings);
+    const std::size_t letters = std::strlen(names.First) + std::strlen(names.Second);
+    const long double namesInner = sizes.LabelRadius - fit.Number / 2;
+    fit.SpacedNumber = std::min(
+        fit.SpacedNumber, (ArcMm(settings, namesInner) - kTextGap) / (letters * (kNameWidth / 2)));
+  }
   fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
                                   (inner * (2 * kPi)) / 360);
   return fit;
@@ -122,7 +138,8 @@ std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSiz
       continue;
     }
     const long double from = numbered ? sizes.NumberRadius : sizes.LetterRadius;
-    const long double to = settings.Letters ? sizes.LetterRadius : sizes.NumberRadius;
+    const long double last = settings.Double ? sizes.SecondRadius : sizes.NumberRadius;
+    const long double to = settings.Letters ? static_cast<long double>(sizes.LetterRadius) : last;
     guides.push_back({outer, RingDot(sizes, from + clear, radians)});
     // On a band just deep enough for its texts, nothing is left of the inner piece.
     if (to - clear > sizes.InnerRadius) {
@@ -177,7 +194,7 @@ TRingText CentredText(const TRingSizes& sizes, const std::string& text, long dou
 }
 
 constexpr const char* kLetters[] = {"N", "E", "S", "W"};
-constexpr long double kLetterWidth = 0.7L;
+constexpr long double kLetterWidth = kNameWidth;
 
 }  // namespace
 
@@ -190,6 +207,26 @@ std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes
                                 RingNumber(settings, UnitsValue(settings.Marks, steps, units)),
                                 sizes.NumberRadius, radians, kDigitWidth));
   }
+  if (settings.Double) {
+    // The other way round from the same 0: the value there counted backward.
+    for (int units = 0; units < steps.Turn(); units += steps.NumberStep()) {
+      const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
+      const int back = (steps.Turn() - units) % steps.Turn();
+      texts.push_back(CentredText(sizes,
+                                  RingNumber(settings, UnitsValue(settings.Marks, steps, back)),
+                                  sizes.SecondRadius, radians, kDigitWidth));
+    }
+    // Each name half way from its row's 0 to the number after it, the way the row runs, so
+    // that the two stand apart either side of the 0.
+    const TRowNames names = RingRowNames(settings);
+    const int half = steps.NumberStep() / 2;
+    const int sides[] = {half, steps.Turn() - half};
+    const char* words[] = {names.First, names.Second};
+    for (int row = 0; row < 2; ++row) {
+      const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, sides[row]));
+      texts.push_back(CentredText(sizes, words[row], sizes.LabelRadius, radians, kLetterWidth));
+    }
+  }
   if (settings.Letters) {
     for (int quarter = 0; quarter < 4; ++quarter) {
       texts.push_back(CentredText(sizes, kLetters[quarter], sizes.LetterRadius,
@@ -197,6 +234,16 @@ std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes
     }
   }
   return texts;
+}
+
+TRowNames RingRowNames(const TRingSettings& settings) {
+  if (settings.Marks.Unit == TScaleUnit::Hours) {
+    return {"RA", "HA"};
+  }
+  if (settings.Declination) {
+    return {"N", "S"};
+  }
+  return settings.Marks.Forward ? TRowNames{"CW", "CCW"} : TRowNames{"CCW", "CW"};
 }
 
 std::vector<TSheetDot> CircleDots(const TRingSizes& sizes, long double radius) {

@@ -19,6 +19,8 @@ struct TRingSizes {
   Real InnerRadius;      // the band's inner edge
   TMarkLengths Lengths;  // the graduations', inward from the reading circle
   Real NumberRadius;     // the middle of the numbers
+  Real SecondRadius;     // of the second row, where there is one
+  Real LabelRadius;      // of the rows' names
   Real LetterRadius;
   Real NumberSize;       // the numbers' height, mm
   int NumberHeight = 0;  // the numbers' cell height, dots
@@ -58,11 +60,18 @@ struct TRingText {
   TSheetDot Middle;  // where its middle lies, for finding the pages it falls on
   int Height = 0;    // dots
 };
-// The numbers, then the letters where asked for.
+// The numbers, then the second row and its names where asked for, then the letters.
 std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes& sizes);
 // The number printed at a value as the settings count it (tenths of a degree, minutes,
 // divisions): 0 to 359, 0 to 180 both ways, 0 to 90 by quadrant; hours; divisions.
 std::string RingNumber(const TRingSettings& settings, int value);
+
+// The words that name the first and the second row beside their 0.
+struct TRowNames {
+  const char* First;
+  const char* Second;
+};
+TRowNames RingRowNames(const TRingSettings& settings);
 
 // The corners of a circle of radius (mm) drawn as chords none of which strays half a dot from
 // it; the first corner repeated at the end.

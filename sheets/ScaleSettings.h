@@ -76,7 +76,10 @@ struct TRingSettings {
   int Zero = kRingZeroRange.Start;  // where 0 lies, clockwise from the top of the page
   bool Numbering180 = false;        // 0 to 180 both ways instead of 0 to 359
   bool Declination = false;         // 0 to 90 to 0 to 90 by quadrant, for declination
-  bool Letters = false;             // N, E, S, W beside 0, 90, 180 and 270
+  // A second row of numbers inside the first, running the other way, each row named by a word
+  // beside its 0: right ascension and hour angle, north and south.
+  bool Double = false;
+  bool Letters = false;  // N, E, S, W beside 0, 90, 180 and 270
   // The pages to print by name ("B3", kAssemblyPage), in the order of the whole sheet; none
   // for every page.
   std::vector<std::string> Chosen;

@@ -116,6 +116,55 @@ TEST(EquatorialScales, DeclinationRingIsNumberedByQuadrantFromZero) {
   ExpectMarksAt(settings, 360, 1);
 }
 
+TEST(EquatorialScales, ASecondRowRunsTheOtherWayEachNamedBesideItsZero) {
+  struct Case {
+    const char* Name;
+    TScaleUnit Unit;
+    bool Declination;
+    int NumbersEvery;
+    int Numbers;
+    long double Spacing;  // degrees
+    const char* First;
+    const char* Second;
+  };
+  const Case cases[] = {
+      {"hours", TScaleUnit::Hours, false, 60, 24, 15, "RA", "HA"},
+      {"declination", TScaleUnit::Degrees, true, 10, 36, 10, "N", "S"},
+      {"degrees", TScaleUnit::Degrees, false, 10, 36, 10, "CW", "CCW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRingSettings settings = Ring600();
+    settings.Band = 300;
+    settings.Marks.Unit = c.Unit;
+    settings.Marks.NumbersEvery = c.NumbersEvery;
+    settings.Declination = c.Declination;
+    settings.Double = true;
+    settings.Zero = 300;
+    const TRingSizes sizes = MeasureRing(settings);
+    ASSERT_TRUE(RingFit(settings).DepthFits());
+    const std::vector<TRingText> texts = RingTexts(settings, sizes);
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(2 * c.Numbers + 2));
+    for (int n = 0; n < c.Numbers; ++n) {
+      // At the same angle as the first row's n-th number, the second shows the value n numbers
+      // back from 0: the first row's number of the opposite place.
+      const TRingText& first = texts[n];
+      const TRingText& second = texts[c.Numbers + n];
+      EXPECT_EQ(second.Text, texts[(c.Numbers - n) % c.Numbers].Text) << "number " << n;
+      const long double degrees = 30 + c.Spacing * n;
+      EXPECT_LE(DistanceFrom(first.Middle, sizes.NumberRadius, degrees), 1.0L);
+      EXPECT_LE(DistanceFrom(second.Middle, sizes.SecondRadius, degrees), 1.0L);
+      EXPECT_LT(sizes.SecondRadius, sizes.NumberRadius - sizes.NumberSize);
+    }
+    const TRingText& firstName = texts[2 * c.Numbers];
+    const TRingText& secondName = texts[2 * c.Numbers + 1];
+    EXPECT_EQ(firstName.Text, c.First);
+    EXPECT_EQ(secondName.Text, c.Second);
+    EXPECT_LE(DistanceFrom(firstName.Middle, sizes.LabelRadius, 30 + c.Spacing / 2), 1.0L);
+    EXPECT_LE(DistanceFrom(secondName.Middle, sizes.LabelRadius, 30 - c.Spacing / 2), 1.0L);
+  }
+}
+
 TEST(EquatorialScales, EqualDivisionsLieAtKTimes360OverN) {
   struct Case {
     int Divisions;
