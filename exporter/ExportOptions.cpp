@@ -14,6 +14,7 @@
 #include "ScaleSteps.h"
 #include "SettingRanges.h"
 #include "TapeGeometry.h"
+#include "VernierSheet.h"
 
 namespace {
 
@@ -197,7 +198,8 @@ class TOptionValues {
 
   TExportOptions Interpret() const {
     if (!words_.SheetGiven) {
-      throw TBadInput{"no sheet given; choose calibration, altitude, protractor, ring or tape"};
+      throw TBadInput{
+          "no sheet given; choose calibration, altitude, protractor, ring, tape or vernier"};
     }
     TExportOptions options;
     options.Sheet = words_.Sheet;
@@ -209,13 +211,15 @@ class TOptionValues {
     }
     const bool ring = words_.Scale == TScaleSheet::Ring;
     const bool tape = words_.Scale == TScaleSheet::Tape;
-    const bool scale = ring || tape;
+    const bool vernier = words_.Scale == TScaleSheet::Vernier;
+    const bool scale = ring || tape || vernier;
     const bool altitude = !scale && words_.Sheet == TSheet::Altitude;
     const bool protractor = !scale && words_.Sheet == TSheet::Protractor;
     RequireSheet(words_.Given, "--width", altitude || tape, "the altitude sheet and the tape");
     RequireSheet(words_.Given, "--length", altitude, "the altitude sheet");
     RequireSheet(words_.Given, "--numbers", altitude, "the altitude sheet");
-    RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape,
+    RequireSheet(words_.Given, "--reads", vernier, "the vernier");
+    RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape || vernier,
                  "the altitude and protractor sheets, the ring and the tape");
     for (const char* option : {"--band", "--zero", "--numbering", "--double", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
@@ -225,12 +229,16 @@ class TOptionValues {
     if (words_.Has("--list-pages") && words_.Has("--print")) {
       throw TBadInput{"--list-pages lists the pages of files; leave out --print"};
     }
-    for (const char* option : {"--circumference", "--from", "--to"}) {
+    for (const char* option : {"--from", "--to"}) {
       RequireSheet(words_.Given, option, tape, "the tape");
     }
-    for (const char* option :
-         {"--diameter", "--unit", "--division", "--divisions", "--numbers-every", "--number-size",
-          "--direction", "--overlap", "--whole", "--stroke-font"}) {
+    RequireSheet(words_.Given, "--circumference", tape || vernier, "the tape and the vernier");
+    for (const char* option : {"--diameter", "--unit", "--division"}) {
+      RequireSheet(words_.Given, option, ring || tape || vernier,
+                   "the ring, the tape and the vernier");
+    }
+    for (const char* option : {"--divisions", "--numbers-every", "--number-size", "--direction",
+                               "--overlap", "--whole", "--stroke-font"}) {
       RequireSheet(words_.Given, option, ring || tape, "the ring and the tape");
     }
     RequireSheet(words_.Given, "--no-collate", protractor,
@@ -295,6 +303,8 @@ class TOptionValues {
     }
     if (ring || tape) {
       ReadScale(options);
+    } else if (vernier) {
+      ReadVernier(options);
     }
     return options;
   }
@@ -392,7 +402,8 @@ class TOptionValues {
   }
 
   // The options of the ring and the tape, checked together once each is read.
-  void ReadScale(TExportOptions& options) const {
+  // The pages the ring, the tape or the vernier is laid out on.
+  TTilePages ScalePages(const TExportOptions& options) const {
     TTilePages pages;
     pages.DotsPerInchHor = options.DotsPerInchHor;
     pages.DotsPerInchVer = options.DotsPerInchVer;
@@ -410,6 +421,46 @@ class TOptionValues {
       pages.AreaWidth = area.Width;
       pages.AreaHeight = area.Height;
     }
+    return pages;
+  }
+
+  void ReadVernier(TExportOptions& options) const {
+    TVernierSettings& vernier = options.Vernier;
+    vernier.Pages = ScalePages(options);
+    vernier.Marks.Lines = options.Lines;
+    if (words_.Has("--unit") &&
+        ChosenWord(ScaleOption("--unit"), words_.Value("--unit")) == "divisions") {
+      throw TBadInput{"--unit: a vernier reads degrees or hours"};
+    }
+    ReadGraduations(vernier.Marks);
+    if (words_.Has("--circumference") == words_.Has("--diameter")) {
+      throw TBadInput{
+          "--circumference or --diameter: give one of them, the tape's circle or the ring's "
+          "reading circle, in mm"};
+    }
+    Read("--circumference", vernier.Circumference);
+    Read("--diameter", vernier.Diameter);
+    const bool hours = vernier.Marks.Unit == TScaleUnit::Hours;
+    if (!words_.Has("--reads")) {
+      throw TBadInput{"--reads is missing: give what a vernier division reads, " +
+                      std::string(hours ? "in minutes, such as 1" : "in degrees, such as 0.1")};
+    }
+    const std::string& reads = words_.Value("--reads");
+    vernier.Reads = hours ? ParseWholeNumber("--reads", reads, 1, 10, " minutes")
+                          : ParseTenths("--reads", reads, 1, 25, "degrees, one decimal");
+    if (VernierDivisions(vernier.Marks, vernier.Reads) == 0) {
+      const std::string division = hours ? std::to_string(vernier.Marks.Division) + " minutes"
+                                         : TenthsText(vernier.Marks.Division) + " degrees";
+      throw TBadInput{"--reads: " + reads + " does not divide the division of " + division +
+                      " into two or more vernier divisions"};
+    }
+    if (const std::string problem = VernierFitProblem(vernier); !problem.empty()) {
+      throw TBadInput{problem};
+    }
+  }
+
+  void ReadScale(TExportOptions& options) const {
+    TTilePages pages = ScalePages(options);
     Read("--overlap", pages.Overlap);
     TScaleMarks marks;
     marks.Lines = options.Lines;
@@ -780,7 +831,7 @@ std::string PageBill(const TExportOptions& options) {
 }
 
 std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
-  for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages}) {
+  for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages, &options.Vernier.Pages}) {
     pages->DotsPerInchHor = options.DotsPerInchHor;
     pages->DotsPerInchVer = options.DotsPerInchVer;
     pages->AreaWidth = area.Width;
@@ -797,6 +848,8 @@ std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
         return problem;
       }
       return ChooseTapePages(options);
+    case TScaleSheet::Vernier:
+      return VernierFitProblem(options.Vernier);
     case TScaleSheet::None:
       break;
   }

@@ -10,8 +10,8 @@
 #include "SheetInputs.h"
 
 // The setting-circle sheets, beside the windows' three (Sheets.h).
-enum class TScaleSheet { None, Ring, Tape };
-// "ring", "tape": the sheet's name on the exporter's command line.
+enum class TScaleSheet { None, Ring, Tape, Vernier };
+// "ring", "tape", "vernier": the sheet's name on the exporter's command line.
 const char* ScaleSheetName(TScaleSheet sheet);
 
 // The options' ranges, in the tenths the settings hold.
