@@ -221,9 +221,10 @@ class TOptionValues {
     RequireSheet(words_.Given, "--reads", vernier, "the vernier");
     RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape || vernier,
                  "the altitude and protractor sheets, the ring and the tape");
-    for (const char* option : {"--band", "--zero", "--numbering", "--double", "--letters"}) {
+    for (const char* option : {"--band", "--zero", "--double", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
+    RequireSheet(words_.Given, "--numbering", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
     if (words_.Has("--list-pages") && words_.Has("--print")) {
@@ -634,6 +635,18 @@ class TOptionValues {
     Read("--circumference", tape.Circumference);
     Read("--diameter", tape.Diameter);
     Read("--width", tape.Width);
+    if (words_.Has("--numbering")) {
+      const std::string numbering =
+          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering"));
+      if (numbering != "24" && numbering != "24h") {
+        throw TBadInput{"--numbering: " + numbering +
+                        " numbers the ring alone; the tape takes 24 or 24h for hours"};
+      }
+      if (tape.Marks.Unit != TScaleUnit::Hours) {
+        throw TBadInput{"--numbering: " + numbering + " numbers a scale of hours"};
+      }
+      tape.Marks.HourSign = numbering == "24h";
+    }
     tape.From = ScaleOption("--from").Range.Start;
     tape.To = RangeAround(tape.Marks);
     if (tape.Marks.Unit == TScaleUnit::Degrees) {
@@ -813,7 +826,14 @@ std::string PageBill(const TExportOptions& options) {
   const int sheets = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
   const int printed =
       options.Tape.Chosen.empty() ? sheets : static_cast<int>(options.Tape.Chosen.size());
-  bill = "Degree tape of " + std::to_string(TapeSpan(options.Tape)) + " degrees, " +
+  const TScaleUnit unit = options.Tape.Marks.Unit;
+  bill = std::string(unit == TScaleUnit::Hours       ? "Hour tape of "
+                     : unit == TScaleUnit::Divisions ? "Tape of "
+                                                     : "Degree tape of ") +
+         std::to_string(TapeSpan(options.Tape)) +
+         (unit == TScaleUnit::Hours       ? " hours, "
+          : unit == TScaleUnit::Divisions ? " divisions, "
+                                          : " degrees, ") +
          TenthsText(static_cast<int>(std::lround(TapeLength(options.Tape) * 10))) + " mm on " +
          paper + ": " + std::to_string(pieces.Count) + " pieces, " +
          std::to_string(printed * options.Copies) + " sheets of paper\n";

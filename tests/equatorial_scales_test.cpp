@@ -264,7 +264,8 @@ TEST(EquatorialScales, TheExporterDrawsHoursDeclinationAndDivisions) {
       {"ring", "--diameter", "300", "--unit", "hours", "--division", "5", "--numbering", "24h"},
       {"ring", "--diameter", "300", "--numbering", "dec"},
       {"ring", "--diameter", "300", "--divisions", "1000"},
-      {"tape", "--diameter", "300", "--unit", "hours", "--from", "0", "--to", "6"},
+      {"tape", "--diameter", "300", "--unit", "hours", "--from", "0", "--to", "6", "--numbering",
+       "24h"},
       {"tape", "--diameter", "300", "--divisions", "100", "--to", "50"},
   };
   for (std::vector<std::string> arguments : goods) {
