@@ -2,7 +2,7 @@
 # Every C++ file of the project follows the committed .clang-format.
 set -euo pipefail
 cd "$1"
-mapfile -t files < <(find app bench exporter platform sheets tests windows \
+mapfile -t files < <(find app bench exporter platform scales sheets tests windows \
   -name '*.cpp' -o -name '*.h' | sort)
 report=$(mktemp -d)
 trap 'rm -rf "$report"' EXIT
