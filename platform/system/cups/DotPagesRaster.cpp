@@ -9,6 +9,64 @@
 
 #include "PrinterError.h"
 
+namespace {
+
+// Eight dots of a picture's byte as eight bytes, 0xff where its bit is 1.
+struct TByteDots {
+  unsigned char Dots[256][8];
+  TByteDots() : Dots() {
+    for (int byte = 0; byte < 256; ++byte) {
+      for (int bit = 0; bit < 8; ++bit) {
+        Dots[byte][bit] = (byte & (0x80 >> bit)) != 0 ? 0xff : 0x00;
+      }
+    }
+  }
+};
+
+// A picture's row of count dots (1 paper) into a line already paper, from dot offset on: one
+// byte a dot where wide, else one bit; ink 1 where inkIsOne, else 0.
+void CopyRow(const unsigned char* dots, int count, unsigned char* line, int offset, bool wide,
+             bool inkIsOne) {
+  static const TByteDots kByteDots;
+  const int bytes = (count + 7) / 8;
+  for (int i = 0; i < bytes; ++i) {
+    const int valid = std::min(8, count - 8 * i);
+    const auto mask = static_cast<unsigned char>(0xff << (8 - valid));
+    const auto ink = static_cast<unsigned char>(~dots[i] & mask);
+    if (ink == 0) {
+      continue;
+    }
+    const int at = offset + 8 * i;
+    if (wide) {
+      const unsigned char* expanded = kByteDots.Dots[ink];
+      unsigned char* out = line + at;
+      for (int bit = 0; bit < valid; ++bit) {
+        if (expanded[bit] != 0) {
+          out[bit] = inkIsOne ? 0xff : 0x00;
+        }
+      }
+      continue;
+    }
+    const int shift = at & 7;
+    unsigned char* out = line + (at >> 3);
+    const auto high = static_cast<unsigned char>(ink >> shift);
+    const auto low = static_cast<unsigned char>(shift == 0 ? 0 : ink << (8 - shift));
+    if (inkIsOne) {
+      out[0] |= high;
+      if (low != 0) {
+        out[1] |= low;
+      }
+    } else {
+      out[0] &= static_cast<unsigned char>(~high);
+      if (low != 0) {
+        out[1] &= static_cast<unsigned char>(~low);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 TDotPagesRaster::TDotPagesRaster(TWriter write, std::string type, std::string media)
     : write_(std::move(write)), type_(std::move(type)), media_(std::move(media)) {}
 
@@ -97,11 +155,18 @@ void TDotPagesRaster::AddDriverPage(const TDotPageGeometry& page, const TRows& r
   const unsigned char paper = inkIsOne ? 0x00 : 0xff;
   const int width = static_cast<int>(header.cupsWidth);
   const int height = static_cast<int>(header.cupsHeight);
+  // A printer dot a job's dot, the picture on or past the raster's first dot: whole bytes at a
+  // time. Otherwise dot by dot.
+  const int offset = page.Left - left;
+  const bool bytewise = across == 1 && offset >= 0;
+  const int count = bytewise ? std::max(0, std::min(page.Width, width - offset)) : 0;
   std::vector<unsigned char> line(header.cupsBytesPerLine);
   for (int y = 0; y < height; ++y) {
     std::fill(line.begin(), line.end(), paper);
     const int row = (y + top) / down - page.Top;
-    if (row >= 0 && row < page.Height) {
+    if (row >= 0 && row < page.Height && bytewise) {
+      CopyRow(rows(row), count, line.data(), offset, wide, inkIsOne);
+    } else if (row >= 0 && row < page.Height) {
       const unsigned char* dots = rows(row);
       const int first = std::max(0, page.Left * across - left);
       const int end = std::min(width, (page.Left + page.Width) * across - left);
