@@ -76,7 +76,7 @@ void BM_DialogAnswerToPdfFile(benchmark::State& state) {
     pages = target.PageCount();
   }
   Printer()->SetTarget(nullptr);
-  struct stat info {};
+  struct stat info = {};
   if (errors.Any()) {
     state.SkipWithError(errors.First().c_str());
   } else if (stat(path.c_str(), &info) != 0) {

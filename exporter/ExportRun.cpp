@@ -72,7 +72,7 @@ std::vector<std::string> PagesBeyond(const std::string& output, int count) {
   std::vector<std::string> names;
   for (int number = count + 1;; ++number) {
     const std::string name = PageName(output, number);
-    struct stat status {};
+    struct stat status = {};
     if (lstat(name.c_str(), &status) != 0 ||
         !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
       return names;
@@ -188,7 +188,7 @@ constexpr rlim_t kFewestOpenFiles = 32;
 // An empty string when the run may open enough files, raising its own limit up to the hard
 // one where that is allowed; otherwise why not.
 std::string OpenFilesProblem() {
-  struct rlimit limit {};
+  struct rlimit limit = {};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kFewestOpenFiles) {
     return "";
   }

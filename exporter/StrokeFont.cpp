@@ -68,7 +68,7 @@ std::string ReadFontFile(const std::string& path, std::string& problem) {
     problem = std::strerror(errno);
     return {};
   }
-  struct stat status {};
+  struct stat status = {};
   std::string bytes;
   if (fstat(descriptor, &status) != 0) {
     problem = std::strerror(errno);

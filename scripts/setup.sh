@@ -10,11 +10,21 @@ case "$mode" in
   test) mapfile -t wanted < <(scripts/packages.sh run; scripts/packages.sh test) ;;
   *) echo "setup.sh: unknown mode $mode" >&2; exit 2 ;;
 esac
+# A package counts as present when it is installed or an installed package provides it
+# (Debian 13's qt6-base-dev provides libqt6opengl6-dev, which is no package of its own there).
+present=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' 2>/dev/null |
+  awk -F'|' '$1 ~ /^.i/ {
+    print $2
+    n = split($3, provided, ",")
+    for (i = 1; i <= n; i++) {
+      sub(/\(.*/, "", provided[i])
+      gsub(/[[:space:]]/, "", provided[i])
+      if (provided[i] != "") print provided[i]
+    }
+  }' || true)
 missing=()
 for package in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
+  grep -Fxq "$package" <<< "$present" || missing+=("$package")
 done
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 if [ "${#missing[@]}" -gt 0 ]; then

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cctype>
+#include <cstring>
 
 #include "ScaleSettings.h"
 
@@ -281,14 +282,18 @@ const std::vector<TScaleOption>& ScaleOptions() {
   return options;
 }
 
-const TScaleOption& ScaleOption(const std::string& name) {
+const TScaleOption& ScaleOption(const char* name) {
   for (const TScaleOption& option : ScaleOptions()) {
-    if (name == option.Name) {
+    if (std::strcmp(name, option.Name) == 0) {
       return option;
     }
   }
   assert(false && "no such setting of the ring and the tape");
   return ScaleOptions().front();
+}
+
+const TScaleOption& ScaleOption(const std::string& name) {
+  return ScaleOption(name.c_str());
 }
 
 std::string ScaleValueText(const TScaleOption& option, int value) {

@@ -40,8 +40,10 @@ struct TScaleOption {
 
 // The settings in the help's order.
 const std::vector<TScaleOption>& ScaleOptions();
-// The one of that name; asserts that it exists.
+// The one of that name; asserts that it exists. A name given as text makes no temporary string,
+// which g++ 14 would suspect of outliving the reference returned.
 const TScaleOption& ScaleOption(const std::string& name);
+const TScaleOption& ScaleOption(const char* name);
 
 // "100.0 to 3000.0" for tenths, "1 to 360" for a whole number.
 std::string ScaleRangeText(const TScaleOption& option);

@@ -80,7 +80,7 @@ std::map<std::string, TEntry> FolderEntries(const std::string& folder) {
   std::map<std::string, TEntry> entries;
   for (const auto& item : fs::recursive_directory_iterator(folder)) {
     const std::string path = item.path().string();
-    struct stat status {};
+    struct stat status = {};
     if (lstat(path.c_str(), &status) != 0) {
       continue;
     }

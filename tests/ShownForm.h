@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ActiveWindow.h"
 #include "Controls.h"
 #include "Forms.h"
 #include "TestSession.h"
@@ -25,8 +24,7 @@ class ShownForm : public ::testing::Test {
   void Show() {
     form_->SetVisible(true);
     QWidget* window = form_->Widget();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(MakeActive(window));
   }
   TForm& Form() { return *form_; }
 

@@ -54,8 +54,9 @@ def descendants(node):
 
 
 def find(node, role, name):
+    # By the role itself: its name differs between AT-SPI versions ("push button", "button").
     for child in descendants(node):
-        if child.get_role_name() == role and child.get_name() == name:
+        if child.get_role() == role and child.get_name() == name:
             return child
     return None
 
@@ -72,52 +73,53 @@ def window(app, title):
     return None
 
 
+# Through the interfaces themselves: newer bindings give an Accessible's own, other methods of
+# the same names first.
 def text_of(node):
-    text = node.get_text_iface()
-    return text.get_text(0, text.get_character_count()).strip()
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)).strip()
 
 
 def check_bar(frame, title, name, set_to=None):
-    bar = find(frame, "scroll bar", name)
-    edit = find(frame, "text", name)
+    bar = find(frame, Atspi.Role.SCROLL_BAR, name)
+    edit = find(frame, Atspi.Role.TEXT, name)
     if bar is None or edit is None:
         faults.append("%s: no scroll bar and edit box named %r" % (title, name))
         return
-    value = bar.get_value_iface()
     if set_to is not None:
-        value.set_current_value(set_to)
+        Atspi.Value.set_current_value(bar, set_to)
         time.sleep(0.3)
     shown = text_of(edit)
-    if "%.1f" % value.get_current_value() != shown:
-        faults.append("%s: %r reads %s where the window shows %s"
-                      % (title, name, value.get_current_value(), shown))
-    if abs(value.get_minimum_increment() - 0.1) > 1e-9:
-        faults.append("%s: %r steps by %s" % (title, name, value.get_minimum_increment()))
+    current = Atspi.Value.get_current_value(bar)
+    if "%.1f" % current != shown:
+        faults.append("%s: %r reads %s where the window shows %s" % (title, name, current, shown))
+    step = Atspi.Value.get_minimum_increment(bar)
+    if abs(step - 0.1) > 1e-9:
+        faults.append("%s: %r steps by %s" % (title, name, step))
 
 
 def check_window(app, button, title, groups, bars):
     main = window(app, MAIN)
-    press = find(main, "push button", button) if main is not None else None
+    press = find(main, Atspi.Role.PUSH_BUTTON, button) if main is not None else None
     if press is None:
         faults.append("no button %r on the main menu" % button)
         return
-    press.get_action_iface().do_action(0)
+    Atspi.Action.do_action(press, 0)
     frame = wait_for(title, lambda: window(app, title))
     if frame is None:
         return
-    if frame.get_role_name() != "frame":
+    if frame.get_role() != Atspi.Role.FRAME:
         faults.append("%s is a %s, not a window's frame" % (title, frame.get_role_name()))
     for group in groups:
-        if find(frame, "panel", group) is None:
+        if find(frame, Atspi.Role.PANEL, group) is None:
             faults.append("%s: no group named %r" % (title, group))
     for name in bars:
         check_bar(frame, title, name)
     check_bar(frame, title, bars[0], set_to=400.3)
-    back = find(frame, "push button", "Main Menu")
+    back = find(frame, Atspi.Role.PUSH_BUTTON, "Main Menu")
     if back is None:
         faults.append("%s: no Main Menu button" % title)
         return
-    back.get_action_iface().do_action(0)
+    Atspi.Action.do_action(back, 0)
     wait_for(MAIN + " again", lambda: window(app, MAIN))
 
 
@@ -126,7 +128,7 @@ def main():
     if app is None:
         return 1
     main_window = wait_for(MAIN, lambda: window(app, MAIN))
-    if main_window is not None and main_window.get_role_name() != "frame":
+    if main_window is not None and main_window.get_role() != Atspi.Role.FRAME:
         faults.append("the main window is a %s, not a window's frame" % main_window.get_role_name())
     for button, (title, groups, bars) in TOOLS.items():
         check_window(app, button, title, groups, bars)

@@ -37,9 +37,12 @@ field Description | head -1 | grep -q 'Dobsonian' || fail "Description: $(field 
 depends=$(field Depends)
 names() { sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<< "$1"; }
 holds() { names "$1" | grep -Fxq "$2"; }
-for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-liberation2; do
-  holds "$depends" "$package" || fail "Depends lacks $package: $depends"
+# A library's package may carry the suffix of Debian 13's 64-bit time (libqt6core6t64).
+holds_library() { names "$1" | grep -Fx -e "$2" -e "${2}t64" -q; }
+for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6; do
+  holds_library "$depends" "$package" || fail "Depends lacks $package: $depends"
 done
+holds "$depends" fonts-liberation2 || fail "Depends lacks fonts-liberation2: $depends"
 # A desktop's window systems: the X11 plugin must come with what the package depends on, the
 # Wayland one is recommended. qt6-qpa-plugins holds neither (only VNC and touch input).
 x11_plugin=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' | cut -d: -f1)
@@ -86,7 +89,7 @@ if readelf -S "$scratch/root/usr/bin/korvane" | grep -q '\.debug_info'; then
 fi
 
 # No error, no warning and no informational tag.
-if ! tags=$(lintian --display-info --pedantic --no-tag-display-limit "$deb" 2> "$scratch/lintian.err"); then
+if ! tags=$(lintian --display-info --pedantic --tag-display-limit=0 "$deb" 2> "$scratch/lintian.err"); then
   grep -E -q '^[EW]: ' <<< "$tags" || { cat "$scratch/lintian.err" >&2; fail "lintian did not run"; }
 fi
 remarks=$(grep -E '^[EWIPX]: ' <<< "$tags" || true)

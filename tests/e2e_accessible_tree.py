@@ -10,17 +10,17 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
+# Through the interfaces themselves: newer bindings give an Accessible's own methods of the same
+# names (get_text) first.
 def shown(node):
     try:
-        text = node.get_text_iface()
-        if text is not None:
-            return text.get_text(0, text.get_character_count())
+        if node.get_text_iface() is not None:
+            return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
     except Exception:  # an object without text
         pass
     try:
-        value = node.get_value_iface()
-        if value is not None:
-            return str(value.get_current_value())
+        if node.get_value_iface() is not None:
+            return str(Atspi.Value.get_current_value(node))
     except Exception:
         pass
     return ""

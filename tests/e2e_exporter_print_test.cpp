@@ -133,12 +133,15 @@ struct CopiesCase {
 };
 
 // "--print" alone is the printing system's default: the private daemon's own, moved to another
-// queue for the test, so that no other default could pass for it. The run has a home of its
-// own: a default saved by other tests' lpoptions in the daemon's home would take its place.
+// queue for the test, so that no other default could pass for it. The run has a home and a
+// client configuration folder of its own: a default saved by other tests' lpoptions in the
+// daemon's (in the home, or as root in the client's folder) would take its place.
 TEST_F(ExporterPrinting, CopiesMakeTheWindowsJobsOnTheDaemonsDefaultPrinter) {
   ASSERT_TRUE(PrivateCups::Run(std::string("lpadmin -d ") + PrivateCups::k300Queue));
   const TScratchFolder home;
-  const std::string ownHome = "HOME=" + ShellQuoted(home.Path()) + " && export HOME && ";
+  const std::string ownHome = "HOME=" + ShellQuoted(home.Path()) +
+                              " CUPS_SERVERROOT=" + ShellQuoted(home.Path()) +
+                              " && export HOME CUPS_SERVERROOT && ";
   const CopiesCase cases[] = {
       {"calibration, 3 copies: 3 jobs",
        {"calibration", "--copies", "3"},

@@ -84,6 +84,7 @@ class CountingPrintServer {
 
   bool Listening() const { return thread_.joinable(); }
   const std::string& Path() const { return path_; }
+  const std::string& Folder() const { return folder_; }
   int Connections() const { return connections_; }
 
  private:
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     // libcups, in this program and in the exporter it runs, reads these before its first
     // request.
     setenv("CUPS_SERVER", server.Path().c_str(), 1);
+    setenv("CUPS_SERVERROOT", server.Folder().c_str(), 1);
     unsetenv("PRINTER");
     unsetenv("LPDEST");
     result = RUN_ALL_TESTS();

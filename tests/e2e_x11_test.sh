@@ -218,7 +218,8 @@ fi
 # No print server of the machine's: the print dialog lists none and nothing can be printed.
 # A home of its own: the dialog's file destination is print.pdf there.
 mkdir -p "$work/home"
-HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" "$program" >"$work/program.log" 2>&1 &
+HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" CUPS_SERVERROOT="$work/home" \
+  "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 main=$(expect_only "$MAIN") || exit 1
@@ -343,7 +344,8 @@ press "$main" alt+x
 expect_program_ended "Exit"
 
 # The main window destroyed from outside ends the program as Exit does.
-HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" "$program" >>"$work/program.log" 2>&1 &
+HOME="$work/home" CUPS_SERVER="$work/no-print-server.sock" CUPS_SERVERROOT="$work/home" \
+  "$program" >>"$work/program.log" 2>&1 &
 app_pid=$!
 main=$(expect_only "$MAIN") || exit 1
 xdotool windowclose "$main"

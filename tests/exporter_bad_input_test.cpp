@@ -191,9 +191,11 @@ TEST(ExporterBadInput, OneLineNamingTheOptionExitCode2AndNoFile) {
     // Should a printer's row get past the command line, it finds no print server, never the
     // machine's.
     setenv("CUPS_SERVER", folder.File("no-print-server.sock").c_str(), 1);
+    setenv("CUPS_SERVERROOT", folder.Path().c_str(), 1);
 
     const TExporterRun run = RunExporter(c.arguments, folder.Path());
     unsetenv("CUPS_SERVER");
+    unsetenv("CUPS_SERVERROOT");
 
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Out, "");

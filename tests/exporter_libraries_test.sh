@@ -32,7 +32,7 @@ for output in "$folder/square.pdf" "$folder/square.png" "$folder/square.svg" -; 
   fi
 done
 # --print does load them: a print server of nobody's, a socket that does not exist, refuses.
-if CUPS_SERVER="$folder/no-server.sock" LD_DEBUG=libs QT_QPA_PLATFORM=offscreen \
+if CUPS_SERVER="$folder/no-server.sock" CUPS_SERVERROOT="$folder" LD_DEBUG=libs QT_QPA_PLATFORM=offscreen \
   "$exporter" calibration --print=nowhere > "$folder/out" 2> "$folder/loaded" ||
   ! loads > /dev/null; then
   echo "--print did not load the printing module, or printed without a print server"

@@ -11,4 +11,13 @@ if ! clang-format --dry-run --Werror "${files[@]}" 2> "$report/remarks"; then
     sed 's/^/not formatted: /'
   exit 1
 fi
+# clang-format 14 (Debian 12) and 19 (Debian 13) each reject the other's form of a few
+# constructs: these are written in forms both keep ("struct stat info = {};", a pointer to a
+# member declared through a type alias).
+disputed=$(grep -n -E '^\s*struct \w+ \w+ ?\{\};|\w::\* ?\w+ *[;=,]' "${files[@]}" || true)
+if [ -n "$disputed" ]; then
+  echo "formatted differently by clang-format 14 and 19:"
+  echo "$disputed"
+  exit 1
+fi
 echo "${#files[@]} files formatted"

@@ -156,6 +156,7 @@ TEST(CupsHandOver, ARefusalNamesThePrinterAndTheReason) {
   const fs::path file = fs::path(pattern) / "refused.pdf";
   // A scheduler's socket that does not exist: libcups reads this before its first request.
   setenv("CUPS_SERVER", (fs::path(pattern) / "cups.sock").c_str(), 1);
+  setenv("CUPS_SERVERROOT", pattern, 1);
   std::ofstream(file) << "%PDF-1.4\n%%EOF\n";
   TCupsRequest request;
   request.Queue = "korvane-no-such-queue";

@@ -55,7 +55,7 @@ void NoteCreated(const char* path) {
       name.compare(name.size() - 4, 4, ".pdf") != 0) {
     return;
   }
-  struct sigaction current {};
+  struct sigaction current = {};
   sigaction(SIGTERM, nullptr, &current);
   HandledAtCreation().push_back(current.sa_handler != SIG_DFL);
 }
@@ -318,7 +318,7 @@ TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
 }
 
 TEST_F(RealDialog, AJobsTemporaryFileIsMadeOnlyOnceSignalsRemoveIt) {
-  struct sigaction before {};
+  struct sigaction before = {};
   sigaction(SIGTERM, nullptr, &before);
   if (before.sa_handler != SIG_DFL) {
     GTEST_SKIP() << "an earlier test of this process has installed the handlers";

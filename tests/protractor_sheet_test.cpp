@@ -197,11 +197,12 @@ TEST(ProtractorSheet, RunsEndOnTheirEdgesAndContinueAcrossSharedEdges) {
 // Ray 45 meets the edges at whole and half inches: only the stored offsets land on the half dot,
 // which then rounds to even; the offsets left in extended lie a hair off it.
 TEST(ProtractorSheet, StoredOffsetsDecideHalfDots) {
+  using Coordinate = int RecordedLine::*;
   const struct {
     const char* name;
     int horizontal, vertical;
     int sheet;
-    int RecordedLine::*coordinate;
+    Coordinate coordinate;
     int dot;
   } cases[] = {
       {"sheet 1 ends at 1557.5", 2010, 2010, 1, &RecordedLine::y2, 1558},
@@ -266,9 +267,10 @@ TEST(ProtractorSheet, FrameCreditsAndWeightsFollowTheResolution) {
 }
 
 TEST(ProtractorPenWidth, FollowsTheThicknessChoice) {
+  using Choice = TRadioButton* TfrmAzimuth::*;
   const struct {
     const char* name;
-    TRadioButton* TfrmAzimuth::*choice;
+    Choice choice;
     int degree;
     int width;
   } cases[] = {
@@ -295,9 +297,10 @@ TEST(ProtractorPenWidth, FollowsTheThicknessChoice) {
 }
 
 TEST(ProtractorSheet, ThicknessChoiceWeighsEveryRay) {
+  using Choice = TRadioButton* TfrmAzimuth::*;
   const struct {
     const char* name;
-    TRadioButton* TfrmAzimuth::*choice;
+    Choice choice;
     int thinnest, thickest;
   } cases[] = {
       {"all thin draws one dot although Thin is 2", &TfrmAzimuth::RadioButton1, 1, 1},

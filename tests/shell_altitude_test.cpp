@@ -23,9 +23,10 @@ std::string CheckedThickness() {
 }
 
 TEST(StripLength, AllThickIsOfferedOnlyFromTwelveCentimetres) {
+  using Choice = TRadioButton* TfrmAltitude::*;
   const struct {
     const char* name;
-    TRadioButton* TfrmAltitude::*checkFirst;
+    Choice checkFirst;
     std::vector<int> lengths;  // set one after the other
     const char* checked;
     bool allThickShown;
@@ -98,10 +99,12 @@ TEST(StripLength, TheRuleRunsOnlyWhenTheLengthChanges) {
 }
 
 TEST(StripSize, TextsFollowTheSlidersInSixCharacters) {
+  using Bar = TScrollBar* TfrmAltitude::*;
+  using Edit = TEdit* TfrmAltitude::*;
   const struct {
     const char* name;
-    TScrollBar* TfrmAltitude::*bar;
-    TEdit* TfrmAltitude::*edit;
+    Bar bar;
+    Edit edit;
     int position;
     int kept;
     const char* text;

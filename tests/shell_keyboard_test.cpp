@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ActiveWindow.h"
 #include "Application.h"
 #include "ShellWindows.h"
 #include "TenthsToText.h"
@@ -44,8 +45,7 @@ void ShowAlone(TForm* form) {
     }
   }
   form->SetVisible(true);
-  QApplication::setActiveWindow(form->Widget());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+  ASSERT_TRUE(MakeActive(form->Widget()));
 }
 
 // A key pressed on the keyboard: it goes to the window that has the keyboard focus.

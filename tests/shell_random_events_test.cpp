@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ActiveWindow.h"
 #include "Application.h"
 #include "Dialogs.h"
 #include "PrintCommandScope.h"
@@ -77,7 +78,7 @@ class ProgramRun {
     Watch("frmAltitude", frmAltitude->hsbWidth, frmAltitude->edtWidth);
     Watch("frmAltitude", frmAltitude->vsbLength, frmAltitude->edtLength);
     frmMain->SetVisible(true);
-    QApplication::setActiveWindow(frmMain->Widget());
+    EXPECT_TRUE(MakeActive(frmMain->Widget()));
   }
 
   TestSession& Session() { return session_; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActiveWindow.h"
 #include "Controls.h"
 #include "Forms.h"
 #include "ShellWindows.h"
@@ -90,9 +91,10 @@ TEST_F(TabOrderTest, TabFollowsTheTabOrderThroughPanelsAndSkipsWhatCannotTakeFoc
 // order, at the checked button of each group.
 TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
   const TestSession session;
+  using Choice = TRadioButton* TfrmAltitude::*;
   const struct {
-    TRadioButton* TfrmAltitude::*thickness;
-    TRadioButton* TfrmAltitude::*annotate;
+    Choice thickness;
+    Choice annotate;
   } cases[] = {
       {&TfrmAltitude::RadioButton1, &TfrmAltitude::RadioButton4},
       {&TfrmAltitude::RadioButton2, &TfrmAltitude::RadioButton4},
@@ -106,8 +108,7 @@ TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
     other->SetVisible(false);
   }
   window.SetVisible(true);
-  QApplication::setActiveWindow(window.Widget());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+  ASSERT_TRUE(MakeActive(window.Widget()));
   for (const auto& c : cases) {
     TRadioButton* thickness = window.*c.thickness;
     TRadioButton* annotate = window.*c.annotate;

@@ -71,7 +71,7 @@ void Install() {
     return;
   }
   installed = true;
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = OnSignal;
   // A signal held while files are placed returns to the interrupted call, which carries on.
   action.sa_flags = SA_RESTART;
@@ -80,7 +80,7 @@ void Install() {
     sigaddset(&action.sa_mask, signal);
   }
   for (const int signal : kSignals) {
-    struct sigaction old {};
+    struct sigaction old = {};
     sigaction(signal, nullptr, &old);
     if (old.sa_handler != SIG_IGN) {
       sigaction(signal, &action, nullptr);

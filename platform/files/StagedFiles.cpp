@@ -88,8 +88,8 @@ unsigned ProtectionFlags(const std::string& path, bool folder) {
 // A new hard link to target under a hidden name in its folder; "" if none can be made (a file
 // system without hard links) or if it could not be removed again.
 std::string LinkBeside(const std::string& target) {
-  struct stat file {};
-  struct stat folder {};
+  struct stat file = {};
+  struct stat folder = {};
   if (stat(target.c_str(), &file) != 0 || stat(FolderOf(target).c_str(), &folder) != 0 ||
       !MayReplaceIn(folder, file)) {
     return "";
@@ -121,7 +121,7 @@ std::string CheckDestination(const std::string& name, TDestination& destination)
     return "is an empty name";
   }
   std::string target = name;
-  struct stat status {};
+  struct stat status = {};
   bool exists = false;
   for (int links = 0;; ++links) {
     if (lstat(target.c_str(), &status) != 0) {
@@ -166,7 +166,7 @@ std::string CheckDestination(const std::string& name, TDestination& destination)
     destination.Owner = status.st_uid;
     destination.Group = status.st_gid;
   }
-  struct stat folderStatus {};
+  struct stat folderStatus = {};
   if (stat(folder.c_str(), &folderStatus) != 0) {
     const int error = errno;
     return std::string(error == ENOENT ? "is in a folder that does not exist"
@@ -344,7 +344,7 @@ void MakeDurable(const std::vector<TStagedFile*>& files,
   }
   std::vector<dev_t> synced;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    struct stat status {};
+    struct stat status = {};
     if (stat(temporaries[i].c_str(), &status) != 0) {
       files[i]->Fail(errno);
     }

@@ -24,8 +24,12 @@ std::string Socket() {
   return kDir + "/cups.sock";
 }
 
+std::string Home() {
+  return kDir + "/home";
+}
+
 bool Exists(const std::string& path) {
-  struct stat info {};
+  struct stat info = {};
   return stat(path.c_str(), &info) == 0;
 }
 
@@ -69,11 +73,12 @@ std::string Connect() {
            "e2e_cups_start: " + kScript + " start " + kDir + ")";
   }
   setenv("CUPS_SERVER", Socket().c_str(), 1);
-  // Saved options of queue instances (lpoptions) are kept in the home folder: a home of the
-  // daemon's own, so that this user's and the system's are never touched.
-  const std::string home = kDir + "/home";
-  mkdir(home.c_str(), 0700);
-  setenv("HOME", home.c_str(), 1);
+  // Saved options of queue instances (lpoptions) are kept in the home folder, and a root's in
+  // the client's configuration folder: both the daemon's own, so that neither this user's nor
+  // the system's (/etc/cups/lpoptions) is ever touched.
+  setenv("CUPS_SERVERROOT", kDir.c_str(), 1);
+  mkdir(Home().c_str(), 0700);
+  setenv("HOME", Home().c_str(), 1);
   // Nothing of the user's own printer settings: only the daemon's default destination counts.
   unsetenv("PRINTER");
   unsetenv("LPDEST");
@@ -82,9 +87,11 @@ std::string Connect() {
 }
 
 bool Run(const std::string& command) {
+  mkdir(Home().c_str(), 0700);
   // lpadmin lives in /usr/sbin, which an ordinary user's PATH leaves out.
   const std::string line = "PATH=\"$PATH:/usr/sbin:/sbin\" CUPS_SERVER=" + ShellQuoted(Socket()) +
-                           " " + command + " >&2";
+                           " CUPS_SERVERROOT=" + ShellQuoted(kDir) +
+                           " HOME=" + ShellQuoted(Home()) + " " + command + " >&2";
   return std::system(line.c_str()) == 0;
 }
 

@@ -36,6 +36,8 @@ use_dir() {
   # keeps the system's own cups-pdf.conf untouched and is as unique as the folder.
   pdf_conf="/etc/cups/cups-pdf-$instance.conf"
   export CUPS_SERVER="$socket"
+  # The client tools' own settings (a root's lpoptions above all) are the daemon's too.
+  [ -z "$dir" ] || export CUPS_SERVERROOT="$dir"
 }
 # Only a folder that start made is ever removed.
 current=$(readlink "$link" 2>/dev/null || true)
@@ -227,13 +229,14 @@ start_everywhere_printer() {
   [ -x "$tool" ] || unavailable "ippeveprinter is not installed (package: cups-ipp-utils)"
   bus=$(command -v dbus-daemon || echo /usr/bin/dbus-daemon)
   [ -x "$bus" ] || unavailable "dbus-daemon is not installed (package: dbus-daemon)"
-  mkdir -p "$dir/everywhere"
+  # Its TLS key and certificate in DIR too: by default, as root, it makes them in /etc/cups/ssl.
+  mkdir -p "$dir/everywhere" "$dir/everywhere-ssl"
   "$bus" --session --fork --nopidfile --print-pid=1 --address="unix:path=$dir/bus.sock" \
     > "$dir/bus.pid"
   for _ in $(seq 1 20); do
     port=$((20000 + RANDOM % 40000))
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock" setsid "$tool" -n localhost -p "$port" \
-      -r off -k -d "$dir/everywhere" -f image/pwg-raster -s 6000 "Korvane Everywhere" \
+      -r off -k -K "$dir/everywhere-ssl" -d "$dir/everywhere" -f image/pwg-raster -s 6000 "Korvane Everywhere" \
       </dev/null >>"$dir/log/ippeveprinter.out" 2>&1 &
     echo $! > "$dir/everywhere.pid"
     for _ in $(seq 1 50); do

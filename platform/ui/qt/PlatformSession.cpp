@@ -63,7 +63,7 @@ bool WaylandReachable(std::string& why) {
     }
     socket = runtime + "/" + display;
   }
-  struct stat status {};
+  struct stat status = {};
   if (stat(socket.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) {
     why = "Wayland display \"" + display + "\": no socket at " + socket;
     return false;
