@@ -5,7 +5,8 @@
 # a queue whose driver takes CUPS raster at 300, 600 and 1200 dpi and on a driverless printer.
 # Time is from the command to the job's data written by the backend (the job completed), medians
 # of RUNS (default 5); bytes are the job's document as handed over; requests are those the
-# command made of the daemon.
+# command made of the daemon. QUEUES names other queues of the daemon's; the driverless printer
+# (ippeveprinter) takes seconds a job of its own.
 #   print-bench.sh [EXPORTER]   (default: build/exporter/korvane-export)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +22,14 @@ trap cleanup EXIT
 bash "$root/tests/e2e/cupsd.sh" start "$cups" >/dev/null
 export CUPS_SERVER=$cups/cups.sock
 log=$cups/log/access_log
+# Every request in the access log, not only those that act on a job.
+echo "AccessLogLevel all" >> "$cups/cupsd.conf"
+kill -HUP "$(cat "$cups/cupsd.pid")"
+sleep 1
+for _ in $(seq 1 100); do
+  ! LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running' || break
+  sleep 0.05
+done
 cd "$work"
 
 now() { date +%s%N; }
@@ -58,7 +67,7 @@ measure() {
 
 printf "%-22s %-11s %10s %10s %7s %12s %12s %9s %9s\n" queue sheet "print ms" "lp ms" ratio \
   "print bytes" "PDF bytes" "print req" "lp req"
-for queue in korvane-exact-a4-300 korvane-exact-a4-600 korvane-exact-a4-1200 korvane-everywhere; do
+for queue in ${QUEUES:-korvane-exact-a4-300 korvane-exact-a4-600 korvane-exact-a4-1200 korvane-everywhere}; do
   for sheet in calibration altitude protractor; do
     : > print.txt
     : > lp.txt

@@ -192,6 +192,18 @@ std::optional<cups_page_header2_t> RasterDriverHeader(TRasterDriver& driver,
   return header;
 }
 
+std::optional<TDescribedOption> ReadDescribedOption(const void* option) {
+  const auto* described = static_cast<const ppd_option_t*>(option);
+  if (described == nullptr) {
+    return std::nullopt;
+  }
+  TDescribedOption read{described->keyword, {}};
+  for (int i = 0; i < described->num_choices; ++i) {
+    read.Choices.emplace_back(described->choices[i].choice);
+  }
+  return read;
+}
+
 bool RasterDriverWantsPwg(const TRasterDriver& driver) {
   return driver.Pwg;
 }

@@ -40,6 +40,16 @@ std::optional<cups_page_header2_t> RasterDriverHeader(TRasterDriver& driver,
 // descriptions give them; a lower rank is blacker. Nothing for a colour choice.
 std::optional<int> BlackInkRank(const char* choice);
 
+// One of the description's options as a printer's Properties show it: its keyword and its
+// choices in order.
+struct TDescribedOption {
+  std::string Keyword;
+  std::vector<std::string> Choices;
+};
+// The option that libcups's reader made (a ppd_option_t, as Qt keeps it on a row of the
+// Properties); nothing for a null one.
+std::optional<TDescribedOption> ReadDescribedOption(const void* option);
+
 // Reads the description of the destination (its instance's saved options marked in it):
 // the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the
 // chosen resolution, else of the chosen print quality, else (without a Resolution option) of
