@@ -29,12 +29,15 @@ constexpr TOptionSpec kOptions[] = {
     // The ring and the tape.
     {"--diameter", true},
     {"--band", true},
+    {"--unit", true},
     {"--division", true},
+    {"--divisions", true},
     {"--numbers-every", true},
     {"--number-size", true},
     {"--zero", true},
     {"--direction", true},
     {"--numbering", true},
+    {"--double", true},
     {"--letters", true},
     {"--overlap", true},
     {"--circumference", true},
@@ -44,6 +47,7 @@ constexpr TOptionSpec kOptions[] = {
     {"--stroke-font", true},
     {"--pages", true},
     {"--list-pages", false},
+    {"--reads", true},
 };
 
 // Where the pages go beyond a file: their margin, or a printer.
@@ -153,7 +157,7 @@ class TWordReader {
         return;
       }
     }
-    for (const TScaleSheet scale : {TScaleSheet::Ring, TScaleSheet::Tape}) {
+    for (const TScaleSheet scale : {TScaleSheet::Ring, TScaleSheet::Tape, TScaleSheet::Vernier}) {
       if (name == ScaleSheetName(scale)) {
         words_.Scale = scale;
         words_.SheetGiven = true;
@@ -161,7 +165,7 @@ class TWordReader {
       }
     }
     throw TBadInput{"unknown sheet " + Quoted(argument) +
-                    "; choose calibration, altitude, protractor, ring or tape"};
+                    "; choose calibration, altitude, protractor, ring, tape or vernier"};
   }
 
   const std::vector<std::string>& arguments_;

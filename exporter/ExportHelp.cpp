@@ -21,6 +21,7 @@ Sheets:
   protractor               the 90 degree protractor over four pages
   ring                     a full azimuth ring at your diameter, over pages
   tape                     a degree tape to wrap around a circle, in pieces
+  vernier                  a vernier to lay against a ring or a tape, on one page
 
 Output, chosen by the file's ending:
   -o, --output FILE.pdf    one PDF file: every page of every job, in order
@@ -71,6 +72,10 @@ The ring and the tape (millimetres with one decimal, degrees):
          R"(  --pages LIST             ring: only these pages, named as on the assembly page:
                            B3,A1-A3 (a box of rows and columns), assembly;
                            tape: by number, 2,4-5
+  --reads R                vernier: what one of its divisions reads, in degrees with
+                           one decimal, or minutes for --unit hours; n = division / R
+                           divisions span n - 1 of the scale's, on an arc of the ring's
+                           reading circle (--diameter) or straight (--circumference)
   --list-pages             the ring's or the tape's pages and sheets of paper, on
                            standard output; nothing is drawn
   --whole FILE.svg         also, or instead of -o, the sheet untiled as one

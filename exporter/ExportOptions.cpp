@@ -11,8 +11,10 @@
 #include "RingSheet.h"
 #include "ScaleMarks.h"
 #include "ScaleOptions.h"
+#include "ScaleSteps.h"
 #include "SettingRanges.h"
 #include "TapeGeometry.h"
+#include "VernierSheet.h"
 
 namespace {
 
@@ -114,8 +116,21 @@ std::string CeilTenths(long double millimetres) {
 
 // Why the texts cannot be drawn readably at this size, with what would fit; "" when they can.
 // depthOption names the band or the tape's width.
+// The numbers' spacing of N divisions by default: 1, 2 or 5 times a power of ten, some 36
+// numbers round the circle or fewer.
+int RoundSpacing(int divisions) {
+  for (int power = 1;; power *= 10) {
+    for (const int spacing : {power, 2 * power, 5 * power}) {
+      if (spacing * 36 >= divisions) {
+        return spacing;
+      }
+    }
+  }
+}
+
 std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption,
-                            int numbersEvery) {
+                            const TScaleMarks& marks) {
+  const int numbersEvery = marks.NumbersEvery;
   const std::string size = TenthsText(static_cast<int>(std::lround(fit.Number * 10)));
   const long double smallest = kNumberSizeRange.Lowest / 10.0L;
   if (!fit.DepthFits()) {
@@ -129,8 +144,8 @@ std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption
   }
   if (!fit.SpacingFits()) {
     std::string problem = "--number-size: " + size + " mm numbers every " +
-                          std::to_string(numbersEvery) +
-                          " degrees run into each other; give --numbers-every " +
+                          std::to_string(numbersEvery) + " " + NumbersEveryUnit(marks) +
+                          " run into each other; give --numbers-every " +
                           std::to_string(fit.FittingEvery) + " or more";
     if (fit.SpacedNumber >= smallest) {
       problem += ", or --number-size " + FloorTenths(fit.SpacedNumber) + " or less";
@@ -183,7 +198,8 @@ class TOptionValues {
 
   TExportOptions Interpret() const {
     if (!words_.SheetGiven) {
-      throw TBadInput{"no sheet given; choose calibration, altitude, protractor, ring or tape"};
+      throw TBadInput{
+          "no sheet given; choose calibration, altitude, protractor, ring, tape or vernier"};
     }
     TExportOptions options;
     options.Sheet = words_.Sheet;
@@ -195,27 +211,35 @@ class TOptionValues {
     }
     const bool ring = words_.Scale == TScaleSheet::Ring;
     const bool tape = words_.Scale == TScaleSheet::Tape;
-    const bool scale = ring || tape;
+    const bool vernier = words_.Scale == TScaleSheet::Vernier;
+    const bool scale = ring || tape || vernier;
     const bool altitude = !scale && words_.Sheet == TSheet::Altitude;
     const bool protractor = !scale && words_.Sheet == TSheet::Protractor;
     RequireSheet(words_.Given, "--width", altitude || tape, "the altitude sheet and the tape");
     RequireSheet(words_.Given, "--length", altitude, "the altitude sheet");
     RequireSheet(words_.Given, "--numbers", altitude, "the altitude sheet");
-    RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape,
+    RequireSheet(words_.Given, "--reads", vernier, "the vernier");
+    RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape || vernier,
                  "the altitude and protractor sheets, the ring and the tape");
-    for (const char* option : {"--band", "--zero", "--numbering", "--letters"}) {
+    for (const char* option : {"--band", "--zero", "--double", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
+    RequireSheet(words_.Given, "--numbering", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
     if (words_.Has("--list-pages") && words_.Has("--print")) {
       throw TBadInput{"--list-pages lists the pages of files; leave out --print"};
     }
-    for (const char* option : {"--circumference", "--from", "--to"}) {
+    for (const char* option : {"--from", "--to"}) {
       RequireSheet(words_.Given, option, tape, "the tape");
     }
-    for (const char* option : {"--diameter", "--division", "--numbers-every", "--number-size",
-                               "--direction", "--overlap", "--whole", "--stroke-font"}) {
+    RequireSheet(words_.Given, "--circumference", tape || vernier, "the tape and the vernier");
+    for (const char* option : {"--diameter", "--unit", "--division"}) {
+      RequireSheet(words_.Given, option, ring || tape || vernier,
+                   "the ring, the tape and the vernier");
+    }
+    for (const char* option : {"--divisions", "--numbers-every", "--number-size", "--direction",
+                               "--overlap", "--whole", "--stroke-font"}) {
       RequireSheet(words_.Given, option, ring || tape, "the ring and the tape");
     }
     RequireSheet(words_.Given, "--no-collate", protractor,
@@ -280,6 +304,8 @@ class TOptionValues {
     }
     if (ring || tape) {
       ReadScale(options);
+    } else if (vernier) {
+      ReadVernier(options);
     }
     return options;
   }
@@ -377,7 +403,8 @@ class TOptionValues {
   }
 
   // The options of the ring and the tape, checked together once each is read.
-  void ReadScale(TExportOptions& options) const {
+  // The pages the ring, the tape or the vernier is laid out on.
+  TTilePages ScalePages(const TExportOptions& options) const {
     TTilePages pages;
     pages.DotsPerInchHor = options.DotsPerInchHor;
     pages.DotsPerInchVer = options.DotsPerInchVer;
@@ -395,25 +422,50 @@ class TOptionValues {
       pages.AreaWidth = area.Width;
       pages.AreaHeight = area.Height;
     }
+    return pages;
+  }
+
+  void ReadVernier(TExportOptions& options) const {
+    TVernierSettings& vernier = options.Vernier;
+    vernier.Pages = ScalePages(options);
+    vernier.Marks.Lines = options.Lines;
+    if (words_.Has("--unit") &&
+        ChosenWord(ScaleOption("--unit"), words_.Value("--unit")) == "divisions") {
+      throw TBadInput{"--unit: a vernier reads degrees or hours"};
+    }
+    ReadGraduations(vernier.Marks);
+    if (words_.Has("--circumference") == words_.Has("--diameter")) {
+      throw TBadInput{
+          "--circumference or --diameter: give one of them, the tape's circle or the ring's "
+          "reading circle, in mm"};
+    }
+    Read("--circumference", vernier.Circumference);
+    Read("--diameter", vernier.Diameter);
+    const bool hours = vernier.Marks.Unit == TScaleUnit::Hours;
+    if (!words_.Has("--reads")) {
+      throw TBadInput{"--reads is missing: give what a vernier division reads, " +
+                      std::string(hours ? "in minutes, such as 1" : "in degrees, such as 0.1")};
+    }
+    const std::string& reads = words_.Value("--reads");
+    vernier.Reads = hours ? ParseWholeNumber("--reads", reads, 1, 10, " minutes")
+                          : ParseTenths("--reads", reads, 1, 25, "degrees, one decimal");
+    if (VernierDivisions(vernier.Marks, vernier.Reads) == 0) {
+      const std::string division = hours ? std::to_string(vernier.Marks.Division) + " minutes"
+                                         : TenthsText(vernier.Marks.Division) + " degrees";
+      throw TBadInput{"--reads: " + reads + " does not divide the division of " + division +
+                      " into two or more vernier divisions"};
+    }
+    if (const std::string problem = VernierFitProblem(vernier); !problem.empty()) {
+      throw TBadInput{problem};
+    }
+  }
+
+  void ReadScale(TExportOptions& options) const {
+    TTilePages pages = ScalePages(options);
     Read("--overlap", pages.Overlap);
     TScaleMarks marks;
     marks.Lines = options.Lines;
-    if (words_.Has("--division")) {
-      const TScaleOption& division = ScaleOption("--division");
-      const std::string& value = words_.Value("--division");
-      marks.Division = ParseTenths(division.Name, value, division.Range.Lowest,
-                                   division.Range.Highest, division.Unit);
-      if (!OfferedDivision(marks.Division)) {
-        throw TBadInput{std::string(division.Name) + ": " + value + " is not offered; use " +
-                        ScaleChoicesText(division, false) + " " + division.Unit};
-      }
-    }
-    Read("--numbers-every", marks.NumbersEvery);
-    if (marks.NumbersEvery * 10 % marks.Division != 0) {
-      throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
-                      " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
-                      " degrees"};
-    }
+    ReadGraduations(marks);
     Read("--number-size", marks.NumberSize);
     const bool ring = options.Scale == TScaleSheet::Ring;
     if (words_.Has("--direction")) {
@@ -444,6 +496,77 @@ class TOptionValues {
     }
   }
 
+  // The scale's unit, its division and its numbers' spacing.
+  void ReadGraduations(TScaleMarks& marks) const {
+    if (words_.Has("--unit")) {
+      const std::string unit = ChosenWord(ScaleOption("--unit"), words_.Value("--unit"));
+      marks.Unit = unit == "hours"       ? TScaleUnit::Hours
+                   : unit == "divisions" ? TScaleUnit::Divisions
+                                         : TScaleUnit::Degrees;
+    } else if (words_.Has("--divisions")) {
+      marks.Unit = TScaleUnit::Divisions;
+    } else if (words_.Has("--numbering") &&
+               Lower(words_.Value("--numbering")).rfind("24", 0) == 0) {
+      // Numbered in hours: a scale of hours.
+      marks.Unit = TScaleUnit::Hours;
+    }
+    if (marks.Unit == TScaleUnit::Divisions) {
+      if (words_.Has("--division")) {
+        throw TBadInput{"--division: equal divisions are set by --divisions N alone"};
+      }
+      marks.Division = 1;
+      Read("--divisions", marks.Divisions);
+      marks.NumbersEvery =
+          words_.Has("--numbers-every")
+              ? ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 1,
+                                 marks.Divisions, " divisions")
+              : RoundSpacing(marks.Divisions);
+      return;
+    }
+    if (words_.Has("--divisions") && words_.Has("--unit")) {
+      throw TBadInput{"--divisions applies only to --unit divisions"};
+    }
+    if (marks.Unit == TScaleUnit::Hours) {
+      marks.Division = 10;
+      if (words_.Has("--division")) {
+        const std::string& value = words_.Value("--division");
+        marks.Division = ParseWholeNumber("--division", value, 1, 20, " minutes");
+        const int offered[] = {1, 2, 5, 10, 20};
+        if (std::find(std::begin(offered), std::end(offered), marks.Division) ==
+            std::end(offered)) {
+          throw TBadInput{"--division: " + value +
+                          " minutes is not offered; use 1, 2, 5, 10 or 20 minutes"};
+        }
+      }
+      marks.NumbersEvery =
+          words_.Has("--numbers-every")
+              ? ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 60, 720,
+                                 " minutes")
+              : 60;
+      if (marks.NumbersEvery % 60 != 0) {
+        throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
+                        " minutes is not a whole number of hours; give 60, 120, 180 ..."};
+      }
+      return;
+    }
+    if (words_.Has("--division")) {
+      const TScaleOption& division = ScaleOption("--division");
+      const std::string& value = words_.Value("--division");
+      marks.Division = ParseTenths(division.Name, value, division.Range.Lowest,
+                                   division.Range.Highest, division.Unit);
+      if (!OfferedDivision(marks.Division)) {
+        throw TBadInput{std::string(division.Name) + ": " + value + " is not offered; use " +
+                        ScaleChoicesText(division, false) + " " + division.Unit};
+      }
+    }
+    Read("--numbers-every", marks.NumbersEvery);
+    if (marks.NumbersEvery * 10 % marks.Division != 0) {
+      throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
+                      " degrees is not a multiple of the division, " + TenthsText(marks.Division) +
+                      " degrees"};
+    }
+  }
+
   void ReadRing(TExportOptions& options, const TTilePages& pages, const TScaleMarks& marks) const {
     TRingSettings& ring = options.Ring;
     ring.Pages = pages;
@@ -461,14 +584,28 @@ class TOptionValues {
     }
     Read("--zero", ring.Zero);
     if (words_.Has("--numbering")) {
-      ring.Numbering180 =
-          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering")) == "180";
+      const std::string numbering =
+          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering"));
+      const bool hours = numbering == "24" || numbering == "24h";
+      const bool degrees = ring.Marks.Unit == TScaleUnit::Degrees;
+      if (hours != (ring.Marks.Unit == TScaleUnit::Hours) ||
+          (!degrees && !hours && numbering != "360")) {
+        throw TBadInput{"--numbering: " + numbering + " does not number a scale of " +
+                        (ring.Marks.Unit == TScaleUnit::Hours ? "hours; use 24 or 24h"
+                         : degrees                            ? "degrees; use 360, 180 or dec"
+                                   : "divisions, which go from 0 to N - 1")};
+      }
+      ring.Numbering180 = numbering == "180";
+      ring.Declination = numbering == "dec";
+      ring.Marks.HourSign = numbering == "24h";
+    }
+    if (words_.Has("--double")) {
+      ring.Double = ChosenWord(ScaleOption("--double"), words_.Value("--double")) == "yes";
     }
     if (words_.Has("--letters")) {
       ring.Letters = ChosenWord(ScaleOption("--letters"), words_.Value("--letters")) == "yes";
     }
-    if (const std::string problem =
-            ReadableProblem(RingFit(ring), "--band", ring.Marks.NumbersEvery);
+    if (const std::string problem = ReadableProblem(RingFit(ring), "--band", ring.Marks);
         !problem.empty()) {
       throw TBadInput{problem};
     }
@@ -498,21 +635,44 @@ class TOptionValues {
     Read("--circumference", tape.Circumference);
     Read("--diameter", tape.Diameter);
     Read("--width", tape.Width);
+    if (words_.Has("--numbering")) {
+      const std::string numbering =
+          ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering"));
+      if (numbering != "24" && numbering != "24h") {
+        throw TBadInput{"--numbering: " + numbering +
+                        " numbers the ring alone; the tape takes 24 or 24h for hours"};
+      }
+      if (tape.Marks.Unit != TScaleUnit::Hours) {
+        throw TBadInput{"--numbering: " + numbering + " numbers a scale of hours"};
+      }
+      tape.Marks.HourSign = numbering == "24h";
+    }
     tape.From = ScaleOption("--from").Range.Start;
-    Read("--from", tape.From);
-    tape.To = ScaleOption("--to").Range.Start;
-    Read("--to", tape.To);
+    tape.To = RangeAround(tape.Marks);
+    if (tape.Marks.Unit == TScaleUnit::Degrees) {
+      Read("--from", tape.From);
+      Read("--to", tape.To);
+    } else {
+      // Whole hours or divisions, from a turn below 0 to two turns above it.
+      const int around = RangeAround(tape.Marks);
+      const std::string unit = tape.Marks.Unit == TScaleUnit::Hours ? " hours" : " divisions";
+      for (const auto& [name, value] : {std::pair{"--from", &tape.From}, {"--to", &tape.To}}) {
+        if (words_.Has(name)) {
+          *value = ParseWholeNumber(name, words_.Value(name), -around, 2 * around, unit);
+        }
+      }
+    }
     if (tape.To == tape.From) {
       throw TBadInput{"--to: " + std::to_string(tape.To) +
                       " is --from again; give a range such as 0 to 90, or 350 to 10 across 0"};
     }
-    if (!DivisionFits(tape.Marks.Division, TapeSpan(tape) * 10)) {
+    if (tape.Marks.Unit == TScaleUnit::Degrees &&
+        !DivisionFits(tape.Marks.Division, TapeSpan(tape) * 10)) {
       throw TBadInput{"--division: " + TenthsText(tape.Marks.Division) +
                       " degrees does not divide the tape's range of " +
                       std::to_string(TapeSpan(tape)) + " degrees"};
     }
-    if (const std::string problem =
-            ReadableProblem(TapeFit(tape), "--width", tape.Marks.NumbersEvery);
+    if (const std::string problem = ReadableProblem(TapeFit(tape), "--width", tape.Marks);
         !problem.empty()) {
       throw TBadInput{problem};
     }
@@ -666,7 +826,14 @@ std::string PageBill(const TExportOptions& options) {
   const int sheets = (pieces.Count + pieces.PerPage - 1) / pieces.PerPage;
   const int printed =
       options.Tape.Chosen.empty() ? sheets : static_cast<int>(options.Tape.Chosen.size());
-  bill = "Degree tape of " + std::to_string(TapeSpan(options.Tape)) + " degrees, " +
+  const TScaleUnit unit = options.Tape.Marks.Unit;
+  bill = std::string(unit == TScaleUnit::Hours       ? "Hour tape of "
+                     : unit == TScaleUnit::Divisions ? "Tape of "
+                                                     : "Degree tape of ") +
+         std::to_string(TapeSpan(options.Tape)) +
+         (unit == TScaleUnit::Hours       ? " hours, "
+          : unit == TScaleUnit::Divisions ? " divisions, "
+                                          : " degrees, ") +
          TenthsText(static_cast<int>(std::lround(TapeLength(options.Tape) * 10))) + " mm on " +
          paper + ": " + std::to_string(pieces.Count) + " pieces, " +
          std::to_string(printed * options.Copies) + " sheets of paper\n";
@@ -684,7 +851,7 @@ std::string PageBill(const TExportOptions& options) {
 }
 
 std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
-  for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages}) {
+  for (TTilePages* pages : {&options.Ring.Pages, &options.Tape.Pages, &options.Vernier.Pages}) {
     pages->DotsPerInchHor = options.DotsPerInchHor;
     pages->DotsPerInchVer = options.DotsPerInchVer;
     pages->AreaWidth = area.Width;
@@ -701,6 +868,8 @@ std::string FitScaleSheet(TExportOptions& options, const TPageArea& area) {
         return problem;
       }
       return ChooseTapePages(options);
+    case TScaleSheet::Vernier:
+      return VernierFitProblem(options.Vernier);
     case TScaleSheet::None:
       break;
   }

@@ -10,6 +10,7 @@
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 #include "Sheets.h"
+#include "VernierGeometry.h"
 
 // Dot (0, 0) of PDF, PNG and SVG pages this far in from the paper's edges, in tenths of a
 // millimetre. The protractor, the widest sheet, spans 191 mm of A4's 210: 8 mm keeps it, and
@@ -42,6 +43,7 @@ struct TExportOptions {
   // The ring and the tape: their settings, the pages' resolution and paper filled in.
   TRingSettings Ring;
   TTapeSettings Tape;
+  TVernierSettings Vernier;
   std::string Whole;       // the untiled sheet as one SVG drawing in millimetres
   std::string StrokeFont;  // a Hershey font (.jhf) for its numbers
   std::string PagesGiven;  // --pages as given, the ring's chosen pages once its layout is known

@@ -336,6 +336,9 @@ void PrintSheet(const TExportOptions& options, TPrintTarget& target) {
     case TScaleSheet::Tape:
       PrintTapeCopies(printer, options.Tape, options.Copies);
       return;
+    case TScaleSheet::Vernier:
+      PrintVernierCopies(printer, options.Vernier, options.Copies);
+      return;
     case TScaleSheet::None:
       break;
   }

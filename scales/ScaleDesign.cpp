@@ -22,6 +22,29 @@ bool Applies(const TScaleOption& option, TScaleSheet sheet) {
   return true;
 }
 
+// Whether the design's unit reads the option: equal divisions are counted by --divisions
+// alone; hours and divisions have defaults of their own where a field holds the degrees'.
+bool UnitTakes(const TScaleDesign& design, const TScaleOption& option) {
+  const std::string name = option.Name;
+  const auto unit = design.Values.find("--unit");
+  const std::string chosen = unit == design.Values.end() ? "degrees" : unit->second;
+  if (name == "--divisions") {
+    return chosen == "divisions";
+  }
+  if (chosen == "degrees" || design.Values.count(name) == 0) {
+    return true;
+  }
+  if (name == "--division" && chosen == "divisions") {
+    return false;
+  }
+  const bool startValue =
+      option.Kind == TScaleOptionKind::Choice
+          ? design.Values.at(name) == option.Start
+          : design.Values.at(name) == ScaleValueText(option, option.Range.Start);
+  return !(startValue && (name == "--division" || name == "--numbers-every" || name == "--from" ||
+                          name == "--to" || name == "--numbering"));
+}
+
 }  // namespace
 
 TScaleDesign DefaultDesign() {
@@ -43,6 +66,9 @@ std::vector<std::string> DesignArguments(const TScaleDesign& design, const std::
       continue;
     }
     if (tape && name == (design.ByCircumference ? "--diameter" : "--circumference")) {
+      continue;
+    }
+    if (!UnitTakes(design, option)) {
       continue;
     }
     std::string value = design.Values.at(name);

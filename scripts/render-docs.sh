@@ -40,6 +40,25 @@ convert "$work/ring.png" -morphology Erode Square:1 -bordercolor black -border 1
   -colors 16 docs/ring.png
 # The top of the tape's first page at the size it prints at 200 dots per inch.
 convert "$work/tape-1.png" -crop 720x480+4+24 +repage -colors 16 docs/tape.png
+# Setting circles of an equatorial mount, 170 mm across so that each is one page: right
+# ascension in hours with a second row for the hour angle, declination by quadrant, and the
+# hour ring's vernier laid on it. The vernier's page and the ring's page put the ring's centre
+# at the dots their traces' place lines give: the vernier is moved by the difference.
+ra=(ring --diameter 170 --band 25 --unit hours --division 5 --double yes)
+"$exporter" "${ra[@]}" "${common[@]}" -o "$work/ra.png"
+"$exporter" ring --diameter 170 --band 25 --numbering dec --numbers-every 10 "${common[@]}" \
+  -o "$work/dec.png"
+vernier=(vernier --diameter 170 --unit hours --division 5 --reads 1)
+"$exporter" "${vernier[@]}" "${common[@]}" -o "$work/vernier.png"
+centre() { "$exporter" "$@" --resolution 200.0,200.0 -o - | grep '^place' | tail -1 | cut -d' ' -f3; }
+shift=$(( $(centre "${vernier[@]}") - $(centre "${ra[@]}") ))
+convert "$work/ra-2.png" \( "$work/vernier-1.png" -geometry +0+$shift \) -compose Multiply \
+  -composite "$work/laid.png"
+convert "$work/ra-2.png" -crop 1400x1400+126+469 +repage -morphology Erode Square:1 -resize 420x \
+  -colors 16 docs/ra-ring.png
+convert "$work/dec-2.png" -crop 1400x1400+126+469 +repage -morphology Erode Square:1 -resize 420x \
+  -colors 16 docs/dec-ring.png
+convert "$work/laid.png" -crop 720x330+467+380 +repage -colors 16 docs/vernier.png
 # The scales window at its start values, as the program itself shows it on a private X server
 # of its own, with a configuration home of its own so that no remembered pair is taken.
 scales=${1:-build}/scales/korvane-scales

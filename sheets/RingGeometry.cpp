@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "ScaleSteps.h"
 
 // Every expression is extended, one operation at a time, in the order written.
 
@@ -10,6 +13,8 @@ namespace {
 // The band holds, from the reading circle inward: the graduations, the numbers, the letters,
 // each a gap clear of what lies outside it, and a gap inside the last.
 constexpr long double kTextClearance = 1;  // mm between a guide line and a text
+// A letter's width, of its height.
+constexpr long double kNameWidth = 0.7L;
 
 long double Millimetres(int tenths) {
   return tenths * (1.0L / 10);
@@ -17,7 +22,10 @@ long double Millimetres(int tenths) {
 
 // The arc from one number to the next at radius r, mm.
 long double ArcMm(const TRingSettings& settings, long double r) {
-  return (r * (2 * kPi)) * settings.Marks.NumbersEvery / 360;
+  if (settings.Marks.Unit == TScaleUnit::Degrees) {
+    return (r * (2 * kPi)) * settings.Marks.NumbersEvery / 360;
+  }
+  return ((r * (2 * kPi)) * NumberSpacingDegrees(MeasureSteps(settings.Marks))) / 360;
 }
 
 }  // namespace
@@ -35,7 +43,11 @@ TRingSizes MeasureRing(const TRingSettings& settings) {
   const long double defaultInner = sizes.Radius - (numberTop + kNumberSizeRange.Start / 10.0L);
   const long double height = NumberSizeMm(settings.Marks, ArcMm(settings, defaultInner));
   sizes.NumberRadius = sizes.Radius - (numberTop + height / 2);
-  sizes.LetterRadius = sizes.NumberRadius - (height + kTextGap);
+  // Each row of text a number's height and a gap inside the one before.
+  const long double row = height + kTextGap;
+  sizes.SecondRadius = sizes.NumberRadius - row;
+  sizes.LabelRadius = sizes.SecondRadius - row;
+  sizes.LetterRadius = settings.Double ? sizes.LabelRadius - row : sizes.NumberRadius - row;
   sizes.NumberSize = height;
   sizes.NumberHeight = std::max(1, DotsY(sizes.Dots, height));
   return sizes;
@@ -64,7 +76,7 @@ TScaleFit RingFit(const TRingSettings& settings) {
   fit.Number = sizes.NumberSize;
   // The rows of text under the graduations, a gap between them; the last may meet the inner
   // edge, which a number's cell keeps clear of its digits.
-  const int rows = settings.Letters ? 2 : 1;
+  const int rows = 1 + (settings.Double ? 2 : 0) + (settings.Letters ? 1 : 0);
   const long double top = sizes.Lengths.Ten + kTextGap;
   const long double below = kTextGap + (fit.Number * rows + kTextGap * (rows - 1));
   fit.NeededDepth = sizes.Lengths.Ten + below;
@@ -74,18 +86,36 @@ TScaleFit RingFit(const TRingSettings& settings) {
   // the numbers' inner edge, where the arc is shortest.
   const long double inner = sizes.NumberRadius - fit.Number / 2;
   fit.SpacedNumber = (ArcMm(settings, inner) - 2 * kTextGap) / kWidestNumber;
-  fit.FittingEvery = FittingNumbersEvery(settings.Marks, fit.Number, (inner * (2 * kPi)) / 360);
+  if (settings.Double) {
+    // The two names either side of the 0, half their widths and a gap within the arc from one
+    // number to the next on the names' inner edge.
+    const TRowNames names = RingRowNames(settings);
+    const std::size_t letters = std::strlen(names.First) + std::strlen(names.Second);
+    const long double namesInner = sizes.LabelRadius - fit.Number / 2;
+    fit.SpacedNumber = std::min(
+        fit.SpacedNumber, (ArcMm(settings, namesInner) - kTextGap) / (letters * (kNameWidth / 2)));
+  }
+  fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
+                                  (inner * (2 * kPi)) / 360);
   return fit;
 }
 
+long long RingUnitsAngle(const TRingSettings& settings, const TScaleSteps& steps, int units) {
+  const long long zero = static_cast<long long>(settings.Zero) * steps.Fineness;
+  const long long turned = settings.Marks.Forward ? zero + units : zero - units;
+  return (turned % steps.Turn() + steps.Turn()) % steps.Turn();
+}
+
 std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TScaleMark> marks;
-  for (int value = 0; value < 3600; value += settings.Marks.Division) {
+  for (int k = 0; k < steps.Around; ++k) {
+    const int units = k * steps.Step;
     TScaleMark mark;
-    mark.Value = value;
-    mark.Rank = MarkRank(value);
+    mark.Value = UnitsValue(settings.Marks, steps, units);
+    mark.Rank = UnitsRank(settings.Marks, steps, units);
     const long double length = sizes.Lengths.Of(mark.Rank);
-    const long double radians = PaperRadians(PaperAngle(settings, value));
+    const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
     mark.Reading = RingDot(sizes, sizes.Radius, radians);
     mark.Inner = RingDot(sizes, sizes.Radius - length, radians);
     marks.push_back(mark);
@@ -96,9 +126,10 @@ std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSize
 std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSizes& sizes) {
   // Broken where a number or a letter stands, so that it stays clear to read.
   const long double clear = sizes.NumberHeight / sizes.Dots.DotsPerMmY / 2 + kTextClearance;
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TRingGuide> guides;
   for (int value = 0; value < 3600; value += 900) {
-    const bool numbered = value / 10 % settings.Marks.NumbersEvery == 0;
+    const bool numbered = NumberedUnits(steps, value * steps.Fineness);
     const long double radians = PaperRadians(PaperAngle(settings, value));
     const TSheetDot outer = RingDot(sizes, sizes.Radius, radians);
     const TSheetDot inner = RingDot(sizes, sizes.InnerRadius, radians);
@@ -107,7 +138,8 @@ std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSiz
       continue;
     }
     const long double from = numbered ? sizes.NumberRadius : sizes.LetterRadius;
-    const long double to = settings.Letters ? sizes.LetterRadius : sizes.NumberRadius;
+    const long double last = settings.Double ? sizes.SecondRadius : sizes.NumberRadius;
+    const long double to = settings.Letters ? static_cast<long double>(sizes.LetterRadius) : last;
     guides.push_back({outer, RingDot(sizes, from + clear, radians)});
     // On a band just deep enough for its texts, nothing is left of the inner piece.
     if (to - clear > sizes.InnerRadius) {
@@ -117,8 +149,18 @@ std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSiz
   return guides;
 }
 
-std::string RingNumber(const TRingSettings& settings, int valueTenths) {
-  const int degrees = valueTenths / 10;
+std::string RingNumber(const TRingSettings& settings, int value) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
+  const int units = ValueUnits(settings.Marks, steps, value);
+  if (settings.Marks.Unit != TScaleUnit::Degrees) {
+    return UnitsNumber(settings.Marks, steps, units);
+  }
+  const int degrees = (value / 10 % 360 + 360) % 360;
+  if (settings.Declination) {
+    // Each quadrant from the equator, 0, to a pole, 90, and back.
+    const int quadrant = degrees % 180;
+    return std::to_string(quadrant <= 90 ? quadrant : 180 - quadrant);
+  }
   if (settings.Numbering180 && degrees > 180) {
     return std::to_string(360 - degrees);
   }
@@ -129,13 +171,14 @@ namespace {
 
 // A text centred on its middle, turned so that its top points at the centre.
 TRingText CentredText(const TRingSizes& sizes, const std::string& text, long double radius,
-                      int angleTenths, long double widthShare) {
+                      long double radians, long double widthShare) {
   TRingText placed;
   placed.Text = text;
-  // Up toward the centre: the escapement is half a turn less the angle from the top.
+  // Up toward the centre: the escapement is half a turn less the angle from the top, to the
+  // tenth of a degree the texts turn by.
+  const int angleTenths = static_cast<int>(std::lround(radians * (1800 / kPi)));
   placed.Angle = ((1800 - angleTenths) % 3600 + 3600) % 3600;
   placed.Height = sizes.NumberHeight;
-  const long double radians = PaperRadians(angleTenths);
   const long double middleX = sizes.Dots.DotsPerMmX * (radius * sinl(radians));
   const long double middleY = sizes.Dots.DotsPerMmY * (radius * -cosl(radians));
   placed.Middle = {Round(middleX), Round(middleY)};
@@ -151,24 +194,56 @@ TRingText CentredText(const TRingSizes& sizes, const std::string& text, long dou
 }
 
 constexpr const char* kLetters[] = {"N", "E", "S", "W"};
-constexpr long double kLetterWidth = 0.7L;
+constexpr long double kLetterWidth = kNameWidth;
 
 }  // namespace
 
 std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes& sizes) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TRingText> texts;
-  const int every = settings.Marks.NumbersEvery * 10;
-  for (int value = 0; value < 3600; value += every) {
-    texts.push_back(CentredText(sizes, RingNumber(settings, value), sizes.NumberRadius,
-                                PaperAngle(settings, value), kDigitWidth));
+  for (int units = 0; units < steps.Turn(); units += steps.NumberStep()) {
+    const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
+    texts.push_back(CentredText(sizes,
+                                RingNumber(settings, UnitsValue(settings.Marks, steps, units)),
+                                sizes.NumberRadius, radians, kDigitWidth));
+  }
+  if (settings.Double) {
+    // The other way round from the same 0: the value there counted backward.
+    for (int units = 0; units < steps.Turn(); units += steps.NumberStep()) {
+      const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
+      const int back = (steps.Turn() - units) % steps.Turn();
+      texts.push_back(CentredText(sizes,
+                                  RingNumber(settings, UnitsValue(settings.Marks, steps, back)),
+                                  sizes.SecondRadius, radians, kDigitWidth));
+    }
+    // Each name half way from its row's 0 to the number after it, the way the row runs, so
+    // that the two stand apart either side of the 0.
+    const TRowNames names = RingRowNames(settings);
+    const int half = steps.NumberStep() / 2;
+    const int sides[] = {half, steps.Turn() - half};
+    const char* words[] = {names.First, names.Second};
+    for (int row = 0; row < 2; ++row) {
+      const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, sides[row]));
+      texts.push_back(CentredText(sizes, words[row], sizes.LabelRadius, radians, kLetterWidth));
+    }
   }
   if (settings.Letters) {
     for (int quarter = 0; quarter < 4; ++quarter) {
       texts.push_back(CentredText(sizes, kLetters[quarter], sizes.LetterRadius,
-                                  PaperAngle(settings, quarter * 900), kLetterWidth));
+                                  PaperRadians(PaperAngle(settings, quarter * 900)), kLetterWidth));
     }
   }
   return texts;
+}
+
+TRowNames RingRowNames(const TRingSettings& settings) {
+  if (settings.Marks.Unit == TScaleUnit::Hours) {
+    return {"RA", "HA"};
+  }
+  if (settings.Declination) {
+    return {"N", "S"};
+  }
+  return settings.Marks.Forward ? TRowNames{"CW", "CCW"} : TRowNames{"CCW", "CW"};
 }
 
 std::vector<TSheetDot> CircleDots(const TRingSizes& sizes, long double radius) {

@@ -19,6 +19,8 @@ struct TRingSizes {
   Real InnerRadius;      // the band's inner edge
   TMarkLengths Lengths;  // the graduations', inward from the reading circle
   Real NumberRadius;     // the middle of the numbers
+  Real SecondRadius;     // of the second row, where there is one
+  Real LabelRadius;      // of the rows' names
   Real LetterRadius;
   Real NumberSize;       // the numbers' height, mm
   int NumberHeight = 0;  // the numbers' cell height, dots
@@ -29,6 +31,10 @@ TScaleFit RingFit(const TRingSettings& settings);
 
 // Where the mark of a scale value lies, tenths of a degree clockwise from the top of the page.
 int PaperAngle(const TRingSettings& settings, int valueTenths);
+// Where the point of the scale at units from its 0 lies, in the units of its steps
+// (ScaleSteps.h) clockwise from the top of the page.
+struct TScaleSteps;
+long long RingUnitsAngle(const TRingSettings& settings, const TScaleSteps& steps, int units);
 // Tenths of a degree clockwise from the top, in radians, extended.
 long double PaperRadians(int angleTenths);
 // The sheet's dot at radius (mm) and an angle clockwise from the top (radians).
@@ -54,10 +60,18 @@ struct TRingText {
   TSheetDot Middle;  // where its middle lies, for finding the pages it falls on
   int Height = 0;    // dots
 };
-// The numbers, then the letters where asked for.
+// The numbers, then the second row and its names where asked for, then the letters.
 std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes& sizes);
-// The number printed at a value: 0 to 359, or 0 to 180 both ways.
-std::string RingNumber(const TRingSettings& settings, int valueTenths);
+// The number printed at a value as the settings count it (tenths of a degree, minutes,
+// divisions): 0 to 359, 0 to 180 both ways, 0 to 90 by quadrant; hours; divisions.
+std::string RingNumber(const TRingSettings& settings, int value);
+
+// The words that name the first and the second row beside their 0.
+struct TRowNames {
+  const char* First;
+  const char* Second;
+};
+TRowNames RingRowNames(const TRingSettings& settings);
 
 // The corners of a circle of radius (mm) drawn as chords none of which strays half a dot from
 // it; the first corner repeated at the end.

@@ -6,6 +6,8 @@ const char* ScaleSheetName(TScaleSheet sheet) {
       return "ring";
     case TScaleSheet::Tape:
       return "tape";
+    case TScaleSheet::Vernier:
+      return "vernier";
     case TScaleSheet::None:
       break;
   }

@@ -10,8 +10,8 @@
 #include "SheetInputs.h"
 
 // The setting-circle sheets, beside the windows' three (Sheets.h).
-enum class TScaleSheet { None, Ring, Tape };
-// "ring", "tape": the sheet's name on the exporter's command line.
+enum class TScaleSheet { None, Ring, Tape, Vernier };
+// "ring", "tape", "vernier": the sheet's name on the exporter's command line.
 const char* ScaleSheetName(TScaleSheet sheet);
 
 // The options' ranges, in the tenths the settings hold.
@@ -28,6 +28,8 @@ inline constexpr TTenthsRange kDivisionRange{5, 50, 10};  // tenths of a degree
 inline constexpr TTenthsRange kNumbersEveryRange{1, 360, 10};
 inline constexpr TTenthsRange kTapeFromRange{-360, 720, 0};
 inline constexpr TTenthsRange kTapeToRange{-360, 720, 360};
+// Equal divisions of the circle.
+inline constexpr TTenthsRange kDivisionsRange{2, 3600, 360};
 
 // The printer and the paper the pieces of a sheet are tiled over.
 struct TTilePages {
@@ -43,16 +45,27 @@ struct TTilePages {
   int AreaHeight = 0;
 };
 
+// What a scale counts round its circle: degrees, hours of right ascension (15 degrees an hour),
+// or a number of equal divisions.
+enum class TScaleUnit { Degrees, Hours, Divisions };
+
 // The graduations of a scale: every Division, numbered every NumbersEvery.
 struct TScaleMarks {
-  int Division = kDivisionRange.Start;          // tenths of a degree: 5, 10, 20 or 50
-  int NumbersEvery = kNumbersEveryRange.Start;  // whole degrees, a multiple of the division
+  // Degrees: tenths of a degree, 5, 10, 20 or 50; hours: minutes, 1, 2, 5, 10 or 20; one for
+  // divisions.
+  int Division = kDivisionRange.Start;
+  // Degrees: whole degrees; hours: minutes, whole hours; divisions: divisions. A multiple of
+  // the division.
+  int NumbersEvery = kNumbersEveryRange.Start;
   TLineChoice Lines = TLineChoice::Graded;
   // Numbers grow clockwise on the ring, down the tape; false the other way.
   bool Forward = true;
   // The numbers' height, tenths of a millimetre, whatever the band; 0 for the default, 4 mm,
   // or less on a circle too small for numbers of 4 mm so close together, but never below 2 mm.
   int NumberSize = 0;
+  TScaleUnit Unit = TScaleUnit::Degrees;
+  int Divisions = 360;    // the divisions' count, 2 to 3600
+  bool HourSign = false;  // "0h" rather than "0"
 };
 
 struct TRingSettings {
@@ -62,7 +75,11 @@ struct TRingSettings {
   int Band = kRingBandRange.Start;  // the scale's radial depth, inward from the reading circle
   int Zero = kRingZeroRange.Start;  // where 0 lies, clockwise from the top of the page
   bool Numbering180 = false;        // 0 to 180 both ways instead of 0 to 359
-  bool Letters = false;             // N, E, S, W beside 0, 90, 180 and 270
+  bool Declination = false;         // 0 to 90 to 0 to 90 by quadrant, for declination
+  // A second row of numbers inside the first, running the other way, each row named by a word
+  // beside its 0: right ascension and hour angle, north and south.
+  bool Double = false;
+  bool Letters = false;  // N, E, S, W beside 0, 90, 180 and 270
   // The pages to print by name ("B3", kAssemblyPage), in the order of the whole sheet; none
   // for every page.
   std::vector<std::string> Chosen;

@@ -1,5 +1,7 @@
 #include "SheetCopies.h"
 
+#include "VernierSheet.h"
+
 #include "AltitudeSheet.h"
 #include "CalibrationSheet.h"
 #include "ProtractorSheet.h"
@@ -35,6 +37,12 @@ void PrintSheetCopies(TSheet sheet, TPrinter& printer, const TSheetInputs& input
 void PrintRingCopies(TPrinter& printer, const TRingSettings& settings, int copies) {
   for (int job = 0; job < copies; ++job) {
     PrintRingSheet(printer, settings);
+  }
+}
+
+void PrintVernierCopies(TPrinter& printer, const TVernierSettings& settings, int copies) {
+  for (int job = 0; job < copies; ++job) {
+    PrintVernierSheet(printer, settings);
   }
 }
 

@@ -22,3 +22,5 @@ void PrintSheetCopies(TSheet sheet, TPrinter& printer, const TSheetInputs& input
 // The ring and the tape, every copy a job of its own.
 void PrintRingCopies(TPrinter& printer, const TRingSettings& settings, int copies);
 void PrintTapeCopies(TPrinter& printer, const TTapeSettings& settings, int copies);
+struct TVernierSettings;
+void PrintVernierCopies(TPrinter& printer, const TVernierSettings& settings, int copies);

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "ScaleSteps.h"
+
 // Every expression is extended, one operation at a time, in the order written.
 
 namespace {
+
+// The room from one number to the next along the tape, mm.
+long double NumberSpacing(const TTapeSettings& settings, long double circumference) {
+  if (settings.Marks.Unit == TScaleUnit::Degrees) {
+    return circumference * settings.Marks.NumbersEvery / 360;
+  }
+  return (circumference * NumberSpacingDegrees(MeasureSteps(settings.Marks))) / 360;
+}
 
 // Beside the tape: the join marks on its left, the piece's name on its right.
 constexpr long double kLeftSide = 8;    // mm
@@ -22,11 +32,16 @@ long double TapeCircumference(const TTapeSettings& settings) {
 int TapeSpan(const TTapeSettings& settings) {
   // Past 360 the range goes on round the circle: 350 to 10 is the 20 degrees across 0.
   return settings.To > settings.From ? settings.To - settings.From
-                                     : settings.To + 360 - settings.From;
+                                     : settings.To + RangeAround(settings.Marks) - settings.From;
 }
 
 long double TapeLength(const TTapeSettings& settings) {
-  return (TapeCircumference(settings) * TapeSpan(settings)) * (1.0L / 360);
+  if (settings.Marks.Unit == TScaleUnit::Degrees) {
+    return (TapeCircumference(settings) * TapeSpan(settings)) * (1.0L / 360);
+  }
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
+  return (TapeCircumference(settings) * (TapeSpan(settings) * RangeUnits(settings.Marks, steps))) /
+         steps.Turn();
 }
 
 TTapeSizes MeasureTape(const TTapeSettings& settings) {
@@ -39,7 +54,7 @@ TTapeSizes MeasureTape(const TTapeSettings& settings) {
   sizes.Lengths = MeasureMarkLengths(sizes.Width);
   // The numbers below the graduations, a gap from the longest.
   const long double height =
-      NumberSizeMm(settings.Marks, sizes.Circumference * settings.Marks.NumbersEvery / 360);
+      NumberSizeMm(settings.Marks, NumberSpacing(settings, sizes.Circumference));
   sizes.NumberX = (sizes.Lengths.Ten + kTextGap) + height / 2;
   sizes.NumberHeight = std::max(1, DotsX(sizes.Dots, height));
   sizes.LengthDots = DotsY(sizes.Dots, sizes.Length);
@@ -51,7 +66,7 @@ TScaleFit TapeFit(const TTapeSettings& settings) {
   const TTapeSizes sizes = MeasureTape(settings);
   TScaleFit fit;
   fit.Depth = sizes.Width;
-  const long double spacing = sizes.Circumference * settings.Marks.NumbersEvery / 360;
+  const long double spacing = NumberSpacing(settings, sizes.Circumference);
   fit.Number = NumberSizeMm(settings.Marks, spacing);
   const long double top = sizes.Lengths.Ten + kTextGap;
   fit.NeededDepth = top + fit.Number;
@@ -59,31 +74,37 @@ TScaleFit TapeFit(const TTapeSettings& settings) {
   fit.DepthNumber = fit.Depth - top;
   // The widest number and a gap either side from one number to the next along the tape.
   fit.SpacedNumber = (spacing - 2 * kTextGap) / kWidestNumber;
-  fit.FittingEvery =
-      FittingNumbersEvery(settings.Marks, fit.Number, sizes.Circumference * (1.0L / 360));
+  fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
+                                  sizes.Circumference * (1.0L / 360));
   return fit;
 }
 
-int TapeLastValue(const TTapeSettings& settings) {
-  return (settings.From + TapeSpan(settings)) * 10;
+int TapeFirstUnits(const TTapeSettings& settings) {
+  return settings.From * RangeUnits(settings.Marks, MeasureSteps(settings.Marks));
 }
 
-int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths) {
+int TapeLastUnits(const TTapeSettings& settings) {
+  return (settings.From + TapeSpan(settings)) *
+         RangeUnits(settings.Marks, MeasureSteps(settings.Marks));
+}
+
+int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int units) {
   // A degree of the tape is a degree of its circle: a 360th of the circumference.
-  const int k = settings.Marks.Forward ? valueTenths - settings.From * 10
-                                       : TapeLastValue(settings) - valueTenths;
-  return DotsY(sizes.Dots, (k * sizes.Circumference) / 3600);
+  const int k =
+      settings.Marks.Forward ? units - TapeFirstUnits(settings) : TapeLastUnits(settings) - units;
+  return DotsY(sizes.Dots, (k * sizes.Circumference) / MeasureSteps(settings.Marks).Turn());
 }
 
 std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TScaleMark> marks;
-  for (int value = settings.From * 10; value <= TapeLastValue(settings);
-       value += settings.Marks.Division) {
+  for (int units = TapeFirstUnits(settings); units <= TapeLastUnits(settings);
+       units += steps.Step) {
     TScaleMark mark;
-    mark.Value = value;
-    mark.Rank = MarkRank(value);
+    mark.Value = UnitsValue(settings.Marks, steps, units);
+    mark.Rank = UnitsRank(settings.Marks, steps, units);
     const long double length = sizes.Lengths.Of(mark.Rank);
-    const int y = TapeMarkY(settings, sizes, value);
+    const int y = TapeMarkY(settings, sizes, units);
     mark.Reading = {0, y};
     mark.Inner = {DotsX(sizes.Dots, length), y};
     marks.push_back(mark);
@@ -92,17 +113,19 @@ std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSize
 }
 
 std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSizes& sizes) {
+  const TScaleSteps steps = MeasureSteps(settings.Marks);
   std::vector<TTapeText> texts;
-  const int every = settings.Marks.NumbersEvery * 10;
+  const int every = steps.NumberStep();
   // Numbered where the value is a multiple of the spacing, as on the ring.
-  int first = settings.From * 10 / every * every;
-  if (first < settings.From * 10) {
+  const int from = TapeFirstUnits(settings);
+  int first = from / every * every;
+  if (first < from) {
     first += every;
   }
-  for (int value = first; value <= TapeLastValue(settings); value += every) {
+  for (int units = first; units <= TapeLastUnits(settings); units += every) {
     TTapeText text;
-    text.Text = MarkNumber(value);
-    const int y = TapeMarkY(settings, sizes, value);
+    text.Text = UnitsNumber(settings.Marks, steps, units);
+    const int y = TapeMarkY(settings, sizes, units);
     const int half = Round(text.Text.size() * kDigitWidth * sizes.NumberHeight / 2);
     // Beside its mark, but at the tape's ends moved onto the tape, which is cut there.
     const int top = std::clamp(y - half, 0, std::max(0, sizes.LengthDots - 2 * half));

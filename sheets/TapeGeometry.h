@@ -30,16 +30,18 @@ TTapeSizes MeasureTape(const TTapeSettings& settings);
 TScaleFit TapeFit(const TTapeSettings& settings);
 // The circle's circumference, mm: as given, or pi times the diameter.
 long double TapeCircumference(const TTapeSettings& settings);
-// The degrees from the first mark to the last: up from --from to --to, round past 360 where
-// --to is not above --from.
+// The degrees, hours or divisions from the first mark to the last: up from --from to --to,
+// round past the whole circle where --to is not above --from.
 int TapeSpan(const TTapeSettings& settings);
-// The value of the last mark, tenths of a degree; above 3600 on a range across 0.
-int TapeLastValue(const TTapeSettings& settings);
+// The first and the last mark in units of the scale's steps (ScaleSteps.h) from its 0; the
+// last past the whole circle on a range across 0.
+int TapeFirstUnits(const TTapeSettings& settings);
+int TapeLastUnits(const TTapeSettings& settings);
 // The tape's length, mm: its span's share of the circumference.
 long double TapeLength(const TTapeSettings& settings);
 
-// The y of a scale value's mark (tenths of a degree).
-int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int valueTenths);
+// The y of the scale's point at units from its 0 (tenths of a degree on a degree tape).
+int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int units);
 
 // Every graduation, from the first value to the last.
 std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes);

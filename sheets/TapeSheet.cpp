@@ -19,15 +19,32 @@ std::string Tenths(int tenths) {
   return text.substr(text.find_first_not_of(' '));
 }
 
+// What the tape counts, in its note.
+const char* TapeName(const TScaleMarks& marks) {
+  switch (marks.Unit) {
+    case TScaleUnit::Hours:
+      return "Hour tape";
+    case TScaleUnit::Divisions:
+      return "Tape of equal divisions";
+    case TScaleUnit::Degrees:
+      break;
+  }
+  return "Degree tape";
+}
+
 // The tape's settings in one line, beside each piece between its names.
 std::string TapeNote(const TTapeSettings& settings) {
   const std::string circle = settings.Circumference > 0
                                  ? "circumference " + Tenths(settings.Circumference) + " mm"
                                  : "diameter " + Tenths(settings.Diameter) + " mm";
-  return "Degree tape, circle of " + circle + ", " + std::to_string(settings.From) + " to " +
-         std::to_string(settings.To) + (settings.Marks.Forward ? " down" : " up") + ", " +
-         Tenths(settings.Pages.DotsPerInchHor) + " x " + Tenths(settings.Pages.DotsPerInchVer) +
-         " dpi. Print at 100 %.";
+  return std::string(TapeName(settings.Marks)) + ", circle of " + circle + ", " +
+         std::to_string(settings.From) + " to " + std::to_string(settings.To) +
+         (settings.Marks.Unit == TScaleUnit::Hours ? " h"
+          : settings.Marks.Unit == TScaleUnit::Divisions
+              ? " of " + std::to_string(settings.Marks.Divisions)
+              : "") +
+         (settings.Marks.Forward ? " down" : " up") + ", " + Tenths(settings.Pages.DotsPerInchHor) +
+         " x " + Tenths(settings.Pages.DotsPerInchVer) + " dpi. Print at 100 %.";
 }
 
 void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes& sizes,

@@ -251,6 +251,9 @@ TEST_F(RasterDots, OnA4AsCupsWritesItEveryDotIsTheProgramsOwn) {
 }
 
 TEST_F(RasterDots, OnADriverlessPrinterEveryDotIsTheProgramsOwn) {
+  if (const std::string reason = PrivateCups::EverywhereUnavailable(); !reason.empty()) {
+    GTEST_SKIP() << reason;
+  }
   for (const RasterCase& c : kEverywhereCases) {
     UseQueue(c.queue);
     EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;

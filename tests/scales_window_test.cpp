@@ -95,6 +95,20 @@ TEST(ScalesWindow, EachFieldChangesTheSettingItNames) {
        [](const TExportOptions& o) { return o.Ring.Numbering180; }},
       {"--letters", [](QWidget* f) { Choose(f, "yes"); },
        [](const TExportOptions& o) { return o.Ring.Letters; }},
+      {"--numbering", [](QWidget* f) { Choose(f, "dec"); },
+       [](const TExportOptions& o) { return o.Ring.Declination; }},
+      {"--double", [](QWidget* f) { Choose(f, "yes"); },
+       [](const TExportOptions& o) { return o.Ring.Double; }},
+      // Hours take their own division and spacing where the fields hold the degrees' start.
+      {"--unit", [](QWidget* f) { Choose(f, "hours"); },
+       [](const TExportOptions& o) {
+         return o.Ring.Marks.Unit == TScaleUnit::Hours && o.Ring.Marks.Division == 10 &&
+                o.Ring.Marks.NumbersEvery == 60;
+       }},
+      {"--unit", [](QWidget* f) { Choose(f, "divisions"); },
+       [](const TExportOptions& o) {
+         return o.Ring.Marks.Unit == TScaleUnit::Divisions && o.Ring.Marks.Divisions == 360;
+       }},
       {"--division", [](QWidget* f) { Choose(f, "2"); },
        [](const TExportOptions& o) { return o.Ring.Marks.Division == 20; }},
       {"--numbers-every", [](QWidget* f) { SetNumber(f, 30); },
@@ -129,6 +143,18 @@ TEST(ScalesWindow, EachFieldChangesTheSettingItNames) {
     EXPECT_TRUE(window.Check().Ok()) << window.Check().Reason;
     EXPECT_TRUE(c.Holds(window.Check().Options));
   }
+}
+
+// The count of equal divisions is read once the unit is divisions, and left alone otherwise.
+TEST(ScalesWindow, TheDivisionsCountIsTheDivisionsUnitsAlone) {
+  ScalesWindow window;
+  SetNumber(window.Settings()->Field("--divisions"), 100);
+  ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+  EXPECT_EQ(window.Check().Options.Ring.Marks.Unit, TScaleUnit::Degrees);
+  Choose(window.Settings()->Field("--unit"), "divisions");
+  ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+  EXPECT_EQ(window.Check().Options.Ring.Marks.Divisions, 100);
+  EXPECT_EQ(window.Check().Options.Ring.Marks.NumbersEvery, 5);
 }
 
 // The number size's start is the exporter's own default, which shrinks the numbers on a ring

@@ -50,9 +50,10 @@ TEST(ScaleOptions, TheExporterOffersEachChoiceAndRefusesOthers) {
     const char* name;
     bool tape;
   };
-  for (const Case c : {Case{"--direction", false}, Case{"--direction", true},
-                       Case{"--numbering", false}, Case{"--letters", false},
-                       Case{"--division", false}, Case{"--lines", false}, Case{"--paper", false}}) {
+  for (const Case c :
+       {Case{"--direction", false}, Case{"--direction", true}, Case{"--numbering", false},
+        Case{"--letters", false}, Case{"--unit", false}, Case{"--unit", true},
+        Case{"--division", false}, Case{"--lines", false}, Case{"--paper", false}}) {
     const TScaleOption& option = ScaleOption(c.name);
     SCOPED_TRACE(std::string(c.name) + (c.tape ? " tape" : " ring"));
     std::vector<std::string> words = {c.tape ? "tape" : "ring", "-o", "x.pdf", "--diameter",

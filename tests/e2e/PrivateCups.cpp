@@ -86,6 +86,13 @@ std::string Connect() {
   return "";
 }
 
+std::string EverywhereUnavailable() {
+  std::ifstream reason(kDir + "/everywhere-unavailable");
+  std::string line;
+  std::getline(reason, line);
+  return line;
+}
+
 bool Run(const std::string& command) {
   mkdir(Home().c_str(), 0700);
   // lpadmin lives in /usr/sbin, which an ordinary user's PATH leaves out.

@@ -63,6 +63,8 @@ inline constexpr const char* kGenericPostScriptQueue = "korvane-generic-ps";
 // last is RasterFile.
 inline constexpr const char* kEverywhereQueue = "korvane-everywhere";
 inline constexpr const char* kEverywhereLetterQueue = "korvane-everywhere-letter";
+// Empty when the driverless queues were added; otherwise why the daemon's CUPS could not.
+std::string EverywhereUnavailable();
 
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.

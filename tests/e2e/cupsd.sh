@@ -255,7 +255,18 @@ start_everywhere_printer() {
 add_everywhere_printers() {
   local uri name
   uri="ipp://localhost:$(cat "$dir/everywhere.port")/ipp/print"
-  lpadmin -p korvane-everywhere -E -v "$uri" -m everywhere
+  # CUPS 2.4.10 (Debian 13) makes no description for a printer that offers PWG raster alone,
+  # which 2.4.2 does: the driverless tests then say so and skip, and the rest go on.
+  if ! lpadmin -p korvane-everywhere -E -v "$uri" -m everywhere 2> "$dir/log/everywhere.err"; then
+    {
+      echo -n "CUPS $(cups-config --version 2>/dev/null || echo "(version unknown)") makes no description "
+      echo -n "for a driverless printer of PWG raster alone: "
+      grep -v deprecated "$dir/log/everywhere.err" | tr '\n' ' '
+      echo
+    } > "$dir/everywhere-unavailable"
+    lpadmin -x korvane-everywhere 2>/dev/null || true
+    return 0
+  fi
   lpadmin -p korvane-everywhere-letter -E -v "$uri" -m everywhere
   # The description is made by the daemon once it has asked the printer.
   for name in korvane-everywhere korvane-everywhere-letter; do
