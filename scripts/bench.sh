@@ -150,6 +150,14 @@ else
   echo "pdftocairo is not installed: the SVG comparison is skipped." >&2
 fi
 
+# A print command against exporting the vector PDF and lp of it, on a private CUPS daemon.
+if PATH="$PATH:/usr/sbin" command -v cupsd >/dev/null; then
+  echo
+  RUNS=${PRINT_RUNS:-5} "$bin/../scripts/print-bench.sh" "$export_"
+else
+  echo "cupsd is not installed: the print comparison is skipped." >&2
+fi
+
 if [ "$micro" = yes ]; then
   echo
   "$bin/bench/korvane_bench" --benchmark_counters_tabular=true "$@"

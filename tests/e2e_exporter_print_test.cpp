@@ -297,6 +297,46 @@ TEST_F(ExporterPrinting, PrintQualityAndColourChooseTheJob) {
   }
 }
 
+// Each queue gets the pages in the form nearest its printer: its driver's CUPS raster, a
+// driverless printer's PWG raster, and the picture PDF for colour or where neither is taken.
+TEST_F(ExporterPrinting, EachQueueGetsThePagesAsItsPrinterTakesThem) {
+  const struct {
+    const char* name;
+    const char* queue;
+    std::vector<std::string> options;
+    const char* format;
+  } cases[] = {
+      {"a driver of CUPS raster", PrivateCups::kRaster300Queue, {}, "application/vnd.cups-raster"},
+      {"its own black", PrivateCups::kRasterMonoQueue, {}, "application/vnd.cups-raster"},
+      {"1200 by 600", PrivateCups::kRaster1200x600Queue, {}, "application/vnd.cups-raster"},
+      {"generic PWG raster", PrivateCups::kGenericPwgQueue, {}, "application/vnd.cups-raster"},
+      {"a colour model picked",
+       PrivateCups::kRaster600Queue,
+       {"ColorModel=RGB"},
+       "application/pdf"},
+      {"colour asked",
+       PrivateCups::kGenericPwgQueue,
+       {"print-color-mode=color"},
+       "application/pdf"},
+      {"generic PostScript", PrivateCups::kGenericPostScriptQueue, {}, "application/pdf"},
+      {"driverless", PrivateCups::kEverywhereQueue, {}, "image/pwg-raster"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetEarlierJobs();
+    std::vector<std::string> arguments = {"protractor", std::string("--print=") + c.queue};
+    for (const std::string& option : c.options) {
+      arguments.insert(arguments.end(), {"--print-option", option});
+    }
+    const TExporterRun run = Export(arguments);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].state, "completed");
+    EXPECT_EQ(jobs[0].format, c.format);
+  }
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> arguments;

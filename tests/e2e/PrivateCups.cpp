@@ -114,9 +114,19 @@ bool Restart() {
 }
 
 std::vector<CupsJob> JobsAfter(int after) {
-  static const char* const kWanted[] = {
-      "job-id", "job-name", "job-state",  "job-printer-uri", "copies",           "print-scaling",
-      "sides",  "media",    "Resolution", "number-up",       "print-color-mode", "ColorModel"};
+  static const char* const kWanted[] = {"job-id",
+                                        "job-name",
+                                        "job-state",
+                                        "job-printer-uri",
+                                        "copies",
+                                        "print-scaling",
+                                        "sides",
+                                        "media",
+                                        "Resolution",
+                                        "number-up",
+                                        "print-color-mode",
+                                        "ColorModel",
+                                        "document-format-supplied"};
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
@@ -175,6 +185,8 @@ std::vector<CupsJob> JobsAfter(int after) {
       job.colorMode = Attribute(attribute);
     } else if (name == "ColorModel") {
       job.colorModel = Attribute(attribute);
+    } else if (name == "document-format-supplied") {
+      job.format = Attribute(attribute);
     }
   }
   if (inJob) {

@@ -19,6 +19,7 @@ struct CupsJob {
   int numberUp = 0;
   std::string colorMode;   // print-color-mode as asked; empty when the job did not say
   std::string colorModel;  // the printer description's ColorModel choice, likewise
+  std::string format;      // the document's MIME type as handed over
 };
 
 namespace PrivateCups {

@@ -292,28 +292,39 @@ stop_everywhere_printer() {
   done
 }
 
+# A description whose raster filter is "-" with a copy that passes the raster on through a
+# filter: with no filter at all the printing system writes nothing to a file: device.
+passing_raster() {
+  sed '/^\*cupsFilter2\?: *"application\/vnd\.cups-raster /s| 0 -"$| 0 gziptoany"|' "$1" > "$2"
+}
+
 # Printers that take CUPS raster (korvane-raster-*.ppd): the printing system renders each job
 # itself, and the raster it made is kept in DIR/raster/<queue>, the last job's only.
 add_raster_printers() {
   local ppd name
+  for ppd in "$here"/korvane-raster-*.ppd "$here/korvane-exact-a4.ppd" "$here/korvane-quality.ppd"; do
+    passing_raster "$ppd" "$dir/ppd/source-$(basename "$ppd")"
+  done
   for ppd in "$here"/korvane-raster-*.ppd; do
     name=$(basename "$ppd" .ppd)
-    lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$ppd" 2>/dev/null
+    lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$dir/ppd/source-$name.ppd" 2>/dev/null
   done
   # A4 as CUPS writes it, once a resolution: korvane-exact-a4-300 to korvane-exact-a4-2400.
   for dpi in 300 600 1200 2400; do
     name=korvane-exact-a4-$dpi
-    lpadmin -p "$name" -E -v "file://$dir/raster/$name" -P "$here/korvane-exact-a4.ppd" \
-      -o "Resolution=${dpi}dpi" 2>/dev/null
+    lpadmin -p "$name" -E -v "file://$dir/raster/$name" \
+      -P "$dir/ppd/source-korvane-exact-a4.ppd" -o "Resolution=${dpi}dpi" 2>/dev/null
   done
   # Dots by print quality only, as CUPS describes a driverless printer: Normal, and Draft.
   lpadmin -p korvane-quality -E -v "file://$dir/raster/korvane-quality" \
-    -P "$here/korvane-quality.ppd" 2>/dev/null
+    -P "$dir/ppd/source-korvane-quality.ppd" 2>/dev/null
   lpadmin -p korvane-quality-draft -E -v "file://$dir/raster/korvane-quality-draft" \
-    -P "$here/korvane-quality.ppd" -o cupsPrintQuality=Draft 2>/dev/null
+    -P "$dir/ppd/source-korvane-quality.ppd" -o cupsPrintQuality=Draft 2>/dev/null
   # CUPS's own generic descriptions, as a user picks them: PWG raster, and PostScript.
   lpadmin -p korvane-generic-pwg -E -v "file://$dir/raster/korvane-generic-pwg" \
     -m drv:///cupsfilters.drv/pwgrast.ppd 2>/dev/null
+  passing_raster "$dir/ppd/korvane-generic-pwg.ppd" "$dir/ppd/source-korvane-generic-pwg.ppd"
+  lpadmin -p korvane-generic-pwg -P "$dir/ppd/source-korvane-generic-pwg.ppd" 2>/dev/null
   lpadmin -p korvane-generic-ps -E -v "file://$dir/raster/korvane-generic-ps" \
     -m drv:///sample.drv/generic.ppd 2>/dev/null
   if $as_root; then

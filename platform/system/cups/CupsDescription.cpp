@@ -11,12 +11,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "CupsDestination.h"
 
 // The description's own reader is the only way to its exact numbers; libcups marks it as old.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+// Marking a job's options changes the description: one job's header is worked out at a time.
+struct TRasterDriver {
+  std::unique_ptr<ppd_file_t, void (*)(ppd_file_t*)> Ppd{nullptr, ppdClose};
+  std::vector<TCupsOption> Saved;  // the queue's or instance's saved options
+  bool Pwg = false;                // its raster goes on as PWG raster
+  std::mutex Marking;
+};
 
 namespace {
 
@@ -138,7 +148,65 @@ std::string BlackChoice(ppd_file_t* ppd) {
   return blackest != nullptr ? blackest : "";
 }
 
+// Whether the queue's driver starts from CUPS raster (CUPS follows the cupsFilter2 lines where
+// there are any, else the cupsFilter ones), and then whether the printer is to get PWG raster.
+std::optional<bool> DriverTakesCupsRaster(ppd_file_t* ppd) {
+  constexpr char kCupsRaster[] = "application/vnd.cups-raster ";
+  constexpr char kPwgRaster[] = "image/pwg-raster ";
+  const bool two = ppdFindAttr(ppd, "cupsFilter2", nullptr) != nullptr;
+  const char* name = two ? "cupsFilter2" : "cupsFilter";
+  for (ppd_attr_t* filter = ppdFindAttr(ppd, name, nullptr); filter != nullptr;
+       filter = ppdFindNextAttr(ppd, name, nullptr)) {
+    if (filter->value != nullptr &&
+        std::strncmp(filter->value, kCupsRaster, sizeof(kCupsRaster) - 1) == 0) {
+      const char* to = filter->value + sizeof(kCupsRaster) - 1;
+      return two && std::strncmp(to, kPwgRaster, sizeof(kPwgRaster) - 1) == 0;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<cups_page_header2_t> RasterDriverHeader(TRasterDriver& driver,
+                                                      const std::vector<TCupsOption>& options) {
+  const std::lock_guard<std::mutex> marking(driver.Marking);
+  ppd_file_t* ppd = driver.Ppd.get();
+  cups_option_t* list = nullptr;
+  int count = 0;
+  // The job's own options replace the saved ones of the same name.
+  const std::vector<TCupsOption>* const sets[] = {&driver.Saved, &options};
+  for (const std::vector<TCupsOption>* set : sets) {
+    for (const TCupsOption& option : *set) {
+      count = cupsAddOption(option.Name.c_str(), option.Value.c_str(), count, &list);
+    }
+  }
+  ppdMarkDefaults(ppd);
+  cupsMarkOptions(ppd, count, list);
+  cups_page_header2_t header{};
+  const int status = cupsRasterInterpretPPD(&header, ppd, count, list, nullptr);
+  cupsFreeOptions(count, list);
+  if (status != 0) {
+    return std::nullopt;
+  }
+  return header;
+}
+
+std::optional<TDescribedOption> ReadDescribedOption(const void* option) {
+  const auto* described = static_cast<const ppd_option_t*>(option);
+  if (described == nullptr) {
+    return std::nullopt;
+  }
+  TDescribedOption read{described->keyword, {}};
+  for (int i = 0; i < described->num_choices; ++i) {
+    read.Choices.emplace_back(described->choices[i].choice);
+  }
+  return read;
+}
+
+bool RasterDriverWantsPwg(const TRasterDriver& driver) {
+  return driver.Pwg;
+}
 
 std::optional<int> BlackInkRank(const char* choice) {
   static const char* const kBlackThenGrey[] = {"Black", "BlackWhite", "Mono", "Monochrome", "KGray",
@@ -222,6 +290,18 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
   description.Monochrome = ppd->color_device == 0;
   if (description.Monochrome) {
     description.BlackChoice = BlackChoice(ppd);
+  }
+  const std::optional<bool> pwg = DriverTakesCupsRaster(ppd);
+  if (description.Raster.empty() && pwg) {
+    // Kept open for the command's jobs, each of whose page headers it gives.
+    auto driver = std::make_shared<TRasterDriver>();
+    driver->Ppd.reset(ppd);
+    driver->Pwg = *pwg;
+    for (int i = 0; i < dest->num_options; ++i) {
+      driver->Saved.push_back({dest->options[i].name, dest->options[i].value});
+    }
+    description.Driver = std::move(driver);
+    return description;
   }
   ppdClose(ppd);
   return description;

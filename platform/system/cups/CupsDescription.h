@@ -4,11 +4,15 @@
 // and may read a resolution in dots per centimetre as dots per inch; the description does not.
 
 #include <cups/cups.h>
+#include <cups/raster.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CupsDestination.h"
+#include "CupsOptions.h"
 
 struct TPrinterDescription {
   std::optional<TExactPaper> Paper;  // the paper asked for, when the description has it
@@ -19,11 +23,32 @@ struct TPrinterDescription {
   bool Monochrome = false;         // a black-and-white printer
   std::string BlackChoice;         // its own black or grey colour model, if it names one
   std::string Raster;              // the PWG raster type it passes to the printer, if any
+  // Where its driver takes CUPS raster: the description, kept for the jobs' page headers.
+  std::shared_ptr<TRasterDriver> Driver = {};
 };
+
+// The page header that the description's driver asks of a job with these options (the
+// queue's saved options beneath them), as libcups interprets the description; nothing where it
+// cannot be interpreted.
+// Whether the driver's raster goes on to the printer as PWG raster (a generic PWG description).
+bool RasterDriverWantsPwg(const TRasterDriver& driver);
+
+std::optional<cups_page_header2_t> RasterDriverHeader(TRasterDriver& driver,
+                                                      const std::vector<TCupsOption>& options);
 
 // A description's colour model choices for black ink, then those for grey, by the names that
 // descriptions give them; a lower rank is blacker. Nothing for a colour choice.
 std::optional<int> BlackInkRank(const char* choice);
+
+// One of the description's options as a printer's Properties show it: its keyword and its
+// choices in order.
+struct TDescribedOption {
+  std::string Keyword;
+  std::vector<std::string> Choices;
+};
+// The option that libcups's reader made (a ppd_option_t, as Qt keeps it on a row of the
+// Properties); nothing for a null one.
+std::optional<TDescribedOption> ReadDescribedOption(const void* option);
 
 // Reads the description of the destination (its instance's saved options marked in it):
 // the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the

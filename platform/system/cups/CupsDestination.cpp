@@ -321,6 +321,7 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
     page.Monochrome = described->Monochrome;
     page.BlackChoice = described->BlackChoice;
     page.Raster = described->Raster;
+    page.Driver = described->Driver;
   }
   release();
   return page;

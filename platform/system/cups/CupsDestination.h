@@ -4,6 +4,7 @@
 // failures, for the messages that name the printer.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,9 @@ struct TExactPaper {
   double Bottom = 0;
 };
 
+// A printer description whose driver takes CUPS raster (CupsDescription.h).
+struct TRasterDriver;
+
 struct TDestinationPage {
   int DotsPerInch = kUnreportedDotsPerInch;
   TPrintableMargins Margins;  // none where the printing system knows no printable area
@@ -67,6 +71,8 @@ struct TDestinationPage {
   // The PWG raster type the printer takes itself ("black_1", "sgray_8"), where its queue passes
   // PWG raster straight to it; empty otherwise.
   std::string Raster = {};
+  // Where the queue's driver takes CUPS raster: its description, for each job's page header.
+  std::shared_ptr<TRasterDriver> Driver = {};
 };
 
 struct TDestinationPaper {

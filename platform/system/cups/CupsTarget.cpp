@@ -8,8 +8,10 @@
 #include <tuple>
 #include <utility>
 
+#include "CupsDescription.h"
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
+#include "DotPagesRaster.h"
 #include "DotPagesSurface.h"
 #include "SignalCleanup.h"
 
@@ -163,6 +165,14 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
     geometry.Raster = page.Raster;
     geometry.Media = paper.key().toStdString();
     request.Format = "image/pwg-raster";
+  } else if (page.Driver && !colour) {
+    // The driver's own CUPS raster, with the header its description asks for this job.
+    std::optional<cups_page_header2_t> header = RasterDriverHeader(*page.Driver, request.Options);
+    if (header && TDotPagesRaster::BlackInkHeader(*header, geometry.DotsPerInch)) {
+      geometry.DriverHeader = std::make_shared<const cups_page_header2_t>(*header);
+      geometry.DriverPwg = RasterDriverWantsPwg(*page.Driver);
+      request.Format = "application/vnd.cups-raster";
+    }
   }
   auto sink = std::make_unique<CupsSink>(std::move(request));
   return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));

@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct cups_page_header2_s;  // libcups's raster page header (DotPagesRaster.h)
 
 // Where a page's picture lies on its paper.
 struct TDotPageGeometry {
@@ -27,6 +30,10 @@ struct TDotPageGeometry {
   // raster (DotPagesRaster.h), on the paper of that name; empty for a picture PDF.
   std::string Raster = {};
   std::string Media = {};
+  // Where the pages go to the queue's driver as CUPS raster instead: the page header that the
+  // driver's description asks for the job.
+  std::shared_ptr<const cups_page_header2_s> DriverHeader = {};
+  bool DriverPwg = false;  // written as PWG raster, for a driver that hands PWG raster on
 };
 
 class TDotPagesPdf {

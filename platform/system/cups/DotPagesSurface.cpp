@@ -9,7 +9,9 @@ TDotPagesSurface::TDotPagesSurface(const std::string& title, const TDotPageGeome
                                    std::unique_ptr<TPdfSink> sink)
     : title_(title), geometry_(geometry), sink_(std::move(sink)) {
   const auto write = [this](const void* bytes, std::size_t size) { Write(bytes, size); };
-  if (geometry_.Raster.empty()) {
+  if (geometry_.DriverHeader) {
+    raster_.emplace(write, *geometry_.DriverHeader, geometry_.DriverPwg);
+  } else if (geometry_.Raster.empty()) {
     pdf_.emplace(write);
   } else {
     raster_.emplace(write, geometry_.Raster, geometry_.Media);

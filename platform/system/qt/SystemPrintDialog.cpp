@@ -17,8 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-
-#include <cups/ppd.h>
+#include <string>
 
 #include "CupsDescription.h"
 #include "CupsOptions.h"
@@ -37,12 +36,12 @@ QDialog* PrinterProperties(QPrintDialog& dialog) {
 }
 
 // The description's option on its row of the Properties.
-const ppd_option_t* DescribedOption(const QComboBox& choices) {
+std::optional<TDescribedOption> DescribedOption(const QComboBox& choices) {
   const QVariant option = choices.property("_q_ppd_option");
   if (!option.isValid() || std::strcmp(option.metaType().name(), "const ppd_option_s*") != 0) {
-    return nullptr;
+    return std::nullopt;
   }
-  return *static_cast<const ppd_option_t* const*>(option.constData());
+  return ReadDescribedOption(*static_cast<const void* const*>(option.constData()));
 }
 
 // Set on the printer's Properties once they have been shown, started at black ink.
@@ -51,8 +50,8 @@ constexpr char kShownInBlack[] = "korvane_shown_in_black";
 // The Properties' row of the description's colour models, where it offers more than one.
 QComboBox* ColourModels(QWidget& properties) {
   for (QComboBox* choices : properties.findChildren<QComboBox*>()) {
-    const ppd_option_t* described = DescribedOption(*choices);
-    if (described != nullptr && std::strcmp(described->keyword, "ColorModel") == 0) {
+    const std::optional<TDescribedOption> described = DescribedOption(*choices);
+    if (described && described->Keyword == "ColorModel") {
       return choices;
     }
   }
@@ -60,13 +59,13 @@ QComboBox* ColourModels(QWidget& properties) {
 }
 
 // The description's choice that a row shows (its items hold the choices' places).
-const char* ShownChoice(const QComboBox& choices) {
-  const ppd_option_t* described = DescribedOption(choices);
+std::string ShownChoice(const QComboBox& choices) {
+  const std::optional<TDescribedOption> described = DescribedOption(choices);
   const int index = choices.currentData().toInt();
-  if (described == nullptr || index < 0 || index >= described->num_choices) {
+  if (!described || index < 0 || index >= static_cast<int>(described->Choices.size())) {
     return "";
   }
-  return described->choices[index].choice;
+  return described->Choices[static_cast<std::size_t>(index)];
 }
 
 // On a printer that leaves colour to its description, Qt takes the colour from the Properties'
@@ -82,15 +81,16 @@ void StartInBlackInk(QWidget& properties) {
   if (models == nullptr) {
     return;
   }
-  const ppd_option_t* described = DescribedOption(*models);
+  const std::optional<TDescribedOption> described = DescribedOption(*models);
   int blackest = -1;
   int best = 0;
   for (int item = 0; item < models->count(); ++item) {
     const int index = models->itemData(item).toInt();
-    if (index < 0 || index >= described->num_choices) {
+    if (!described || index < 0 || index >= static_cast<int>(described->Choices.size())) {
       continue;
     }
-    const std::optional<int> rank = BlackInkRank(described->choices[index].choice);
+    const std::optional<int> rank =
+        BlackInkRank(described->Choices[static_cast<std::size_t>(index)].c_str());
     if (rank && (blackest < 0 || *rank < best)) {
       blackest = item;
       best = *rank;
@@ -190,8 +190,8 @@ class PropertiesTrimmer : public QObject {
   // holds back (a "fit to page" of the printer, say) would be ignored, so their rows go.
   static void HideHeldBackOptions(QWidget& page) {
     for (QComboBox* choices : page.findChildren<QComboBox*>()) {
-      const ppd_option_t* described = DescribedOption(*choices);
-      if (described == nullptr || !ReservedCupsOption(described->keyword)) {
+      const std::optional<TDescribedOption> described = DescribedOption(*choices);
+      if (!described || !ReservedCupsOption(described->Keyword)) {
         continue;
       }
       QWidget* row = choices->parentWidget();
@@ -248,8 +248,9 @@ bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
       QDialog* properties = PrinterProperties(dialog);
       if (const QComboBox* models = properties != nullptr ? ColourModels(*properties) : nullptr) {
         const bool picked = properties->property(kShownInBlack).toBool();
-        printer.setColorMode(picked && !BlackInkRank(ShownChoice(*models)) ? QPrinter::Color
-                                                                           : QPrinter::GrayScale);
+        printer.setColorMode(picked && !BlackInkRank(ShownChoice(*models).c_str())
+                                 ? QPrinter::Color
+                                 : QPrinter::GrayScale);
       } else if (const auto* grey = dialog.findChild<QRadioButton*>(QStringLiteral("grayscale"))) {
         // Without colour models Qt calls every such printer's job colour, whatever the dialog
         // shows: the dialog's own colour choice, which starts at grey, is the job's.
