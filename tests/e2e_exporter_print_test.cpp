@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -321,8 +323,13 @@ TEST_F(ExporterPrinting, EachQueueGetsThePagesAsItsPrinterTakesThem) {
       {"generic PostScript", PrivateCups::kGenericPostScriptQueue, {}, "application/pdf"},
       {"driverless", PrivateCups::kEverywhereQueue, {}, "image/pwg-raster"},
   };
+  const std::string noDriverless = PrivateCups::EverywhereUnavailable();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.queue == std::string(PrivateCups::kEverywhereQueue) && !noDriverless.empty()) {
+      std::printf("not tried: %s\n", noDriverless.c_str());  // this CUPS cannot add one
+      continue;
+    }
     ForgetEarlierJobs();
     std::vector<std::string> arguments = {"protractor", std::string("--print=") + c.queue};
     for (const std::string& option : c.options) {
