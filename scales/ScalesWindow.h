@@ -81,7 +81,8 @@ class ScalesWindow : public QMainWindow {
   void UpdateDescription();
   static QString Counted(int count, const QString& one, const QString& many);
   // In ScalesWindowPrinting.cpp, with Print, PrintTestSquare and UseMeasured.
-  bool ChoosePrinter(int& copies, bool& collate);
+  // The dialog's printer, set up for the jobs to come, and its page; none when cancelled.
+  std::optional<TChosenPage> ChoosePrinter(int& copies);
   void SetPrinter(const TChosenPage& page);
   void Remember(const std::string& queue, int dotsPerInch, int hor, int ver);
 

@@ -19,6 +19,18 @@
 #include "SettingRanges.h"
 #include "SettingsForm.h"
 
+namespace {
+
+// The sheet's jobs as the exporter draws them, one sheet at a time with the preview's drawing.
+TRecordedJobs RecordedSheet(const TExportOptions& options) {
+  TRecordedJobs jobs;
+  const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
+  PrintSheet(options, jobs);
+  return jobs;
+}
+
+}  // namespace
+
 void ScalesWindow::SetPrinters(TSystemPrinters* printers, TPrintDialogAnswer answer) {
   printers_ = printers;
   answer_ = std::move(answer);
@@ -53,12 +65,11 @@ bool ScalesWindow::Print() {
   }
   try {
     int copies = 1;
-    bool collate = true;
-    if (!ChoosePrinter(copies, collate)) {
+    const std::optional<TChosenPage> chosen = ChoosePrinter(copies);
+    if (!chosen) {
       return false;
     }
-    const TChosenPage page = printers_->ChosenPage();
-    SetPrinter(page);
+    const TChosenPage& page = *chosen;
     // The tiles fill the printer's printable area, in its own dots, at the calibrated pair.
     TExportOptions options = check.Options;
     options.Copies = copies;
@@ -66,20 +77,16 @@ bool ScalesWindow::Print() {
     if (const std::string tight = FitScaleSheet(options, area); !tight.empty()) {
       return fail(tight + " of the printer \"" + page.Queue + "\"");
     }
-    TRecordedJobs jobs;
-    {
-      const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
-      PrintSheet(options, jobs);
-    }
+    const TRecordedJobs jobs = RecordedSheet(options);
     if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
       return fail("nothing was drawn for the printer \"" + page.Queue + "\"");
     }
     const int perJob = static_cast<int>(jobs.Jobs().front().Pages.size());
-    const std::vector<int> chosen = ChoosePages(ScalePageNames(options, perJob), range, problem);
+    const std::vector<int> pages = ChoosePages(ScalePageNames(options, perJob), range, problem);
     if (!problem.empty()) {
       return fail(problem + " on the printer \"" + page.Queue + "\"");
     }
-    const TRecordedJobs printed = jobs.WithPages(chosen);
+    const TRecordedJobs printed = jobs.WithPages(pages);
     printers_->BeginCommand();
     printed.Replay(*printers_);
     Remember(page.Queue, page.DotsPerInch, options.DotsPerInchHor, options.DotsPerInchVer);
@@ -93,12 +100,20 @@ bool ScalesWindow::Print() {
   }
 }
 
-bool ScalesWindow::ChoosePrinter(int& copies, bool& collate) {
+std::optional<TChosenPage> ScalesWindow::ChoosePrinter(int& copies) {
   if (printers_ == nullptr) {
     loaded_ = LoadPrintingModule();
     printers_ = loaded_.get();
   }
-  return answer_ ? answer_(*printers_, copies, collate) : printers_->ExecuteDialog(copies, collate);
+  copies = 1;
+  bool collate = true;  // every copy of a tiled sheet is a job of its own
+  if (!(answer_ ? answer_(*printers_, copies, collate)
+                : printers_->ExecuteDialog(copies, collate))) {
+    return std::nullopt;
+  }
+  const TChosenPage page = printers_->ChosenPage();
+  SetPrinter(page);
+  return page;
 }
 
 void ScalesWindow::Remember(const std::string& queue, int dotsPerInch, int hor, int ver) {
@@ -113,21 +128,16 @@ bool ScalesWindow::PrintTestSquare() {
   const TScaleDesign design = settings_->Design();
   try {
     int copies = 1;
-    bool collate = true;
-    if (!ChoosePrinter(copies, collate)) {
+    const std::optional<TChosenPage> chosen = ChoosePrinter(copies);
+    if (!chosen) {
       return false;
     }
-    const TChosenPage page = printers_->ChosenPage();
-    SetPrinter(page);
+    const TChosenPage& page = *chosen;
     TExportOptions options;
     options.Sheet = TSheet::Calibration;
     options.DotsPerInchHor = design.DotsPerInchHor;
     options.DotsPerInchVer = design.DotsPerInchVer;
-    TRecordedJobs jobs;
-    {
-      const std::lock_guard<std::mutex> drawing(SheetDrawingMutex());
-      PrintSheet(options, jobs);
-    }
+    const TRecordedJobs jobs = RecordedSheet(options);
     if (jobs.AnyAbandoned() || jobs.PageCount() == 0) {
       statusBar()->showMessage(tr("Not printed: the square could not be drawn."));
       return false;

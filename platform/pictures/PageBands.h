@@ -11,6 +11,8 @@
 #include "Paper.h"
 #include "Surface.h"
 
+class TDotRows;
+
 // Draws the whole page onto a surface that is on it; may be called more than once.
 using TPageDrawing = std::function<void(TSurface&)>;
 
@@ -36,7 +38,7 @@ class TPageBands {
 
  private:
   struct Band;
-  void PaperOutsideClip(class TDotRows& rows) const;
+  void PaperOutsideClip(TDotRows& rows) const;
   int width_;
   int height_;
   TPageDrawing draw_;

@@ -7,14 +7,9 @@
 
 #include "DotDrawing.h"
 #include "PageImageImpl.h"
+#include "PagePictures.h"
 
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
-
-int PaperDots(double millimetres, int dotsPerInch) {
-  return static_cast<int>(std::lround(millimetres * dotsPerInch / kMillimetresPerInch));
-}
 
 // A whole page's dots, drawn as the bands of a page picture draw them.
 struct DrawnPage {
@@ -67,10 +62,9 @@ class ImageSurface : public TSurface {
 
  private:
   void StartPage() {
-    const bool a4 = target_.Paper() == TPaper::A4;
     const int dots = target_.DotsPerInch();
-    pages_.push_back(std::make_unique<DrawnPage>(PaperDots(a4 ? 210.0 : 215.9, dots),
-                                                 PaperDots(a4 ? 297.0 : 279.4, dots), dots));
+    pages_.push_back(std::make_unique<DrawnPage>(PaperWidthDots(dots, target_.Paper()),
+                                                 PaperHeightDots(dots, target_.Paper()), dots));
   }
 
   TImageTarget& target_;
