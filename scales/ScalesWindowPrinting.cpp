@@ -87,7 +87,6 @@ bool ScalesWindow::Print() {
       return fail(problem + " on the printer \"" + page.Queue + "\"");
     }
     const TRecordedJobs printed = jobs.WithPages(pages);
-    printers_->BeginCommand();
     printed.Replay(*printers_);
     Remember(page.Queue, page.DotsPerInch, options.DotsPerInchHor, options.DotsPerInchVer);
     statusBar()->showMessage(tr("Printed %1 on \"%2\"")
@@ -111,6 +110,9 @@ std::optional<TChosenPage> ScalesWindow::ChoosePrinter(int& copies) {
                 : printers_->ExecuteDialog(copies, collate))) {
     return std::nullopt;
   }
+  // The command begins with the choice: the page asked of the printing system here is the one
+  // the sheet is tiled on and every one of its jobs printed on.
+  printers_->BeginCommand();
   const TChosenPage page = printers_->ChosenPage();
   SetPrinter(page);
   return page;
@@ -142,7 +144,6 @@ bool ScalesWindow::PrintTestSquare() {
       statusBar()->showMessage(tr("Not printed: the square could not be drawn."));
       return false;
     }
-    printers_->BeginCommand();
     jobs.Replay(*printers_);
     squareQueue_ = page.Queue;
     squareDotsPerInch_ = page.DotsPerInch;

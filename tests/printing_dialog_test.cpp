@@ -276,7 +276,8 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   testing_hooks::SetCupsSender({});
   testing_hooks::SetDestinationAsker({});
 
-  EXPECT_EQ(asked, std::vector<std::string>(3, "Office")) << "each job asks about its printer";
+  EXPECT_EQ(asked, std::vector<std::string>(1, "Office"))
+      << "the command's jobs share one answer about their printer";
   ASSERT_EQ(requests.size(), 3u);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     SCOPED_TRACE("job " + std::to_string(i + 1));

@@ -7,10 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string_view>
 #include <system_error>
-#include <tuple>
 #include <utility>
 
 #include "CupsDescription.h"
@@ -214,50 +212,20 @@ std::string PrintQualityChoice(const std::string& name, const std::string& value
 
 namespace {
 
-using TAnswerKey = std::tuple<std::string, std::string, std::string, std::string, int, int>;
-
-std::map<TAnswerKey, TDestinationPage>& Answers() {
-  static std::map<TAnswerKey, TDestinationPage> answers;
-  return answers;
-}
-
 TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
                                    const TDestinationPaper& paper);
 
-}  // namespace
-
-void ForgetDestinationAnswers() {
-  Answers().clear();
+EPrinterError Refused(const std::string& queue, const std::string& reason) {
+  return EPrinterError("Cannot print on the printer " + QuotedFileName(queue) + ": " + reason +
+                       ".");
 }
 
-TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
-                                 const TDestinationPaper& paper) {
-  if (Asker()) {
-    return Asker()(queue, chosen, paper);
-  }
-  const TAnswerKey key{queue,      chosen.Resolution, chosen.Quality,
-                       paper.Name, paper.Width,       paper.Length};
-  const auto known = Answers().find(key);
-  if (known != Answers().end()) {
-    return known->second;
-  }
-  TDestinationPage page = AskPrintingSystem(queue, chosen, paper);
-  Answers().emplace(key, page);
-  return page;
-}
-
-namespace {
-
-TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
-                                   const TDestinationPaper& paper) {
-  const auto refused = [&](const std::string& reason) {
-    return EPrinterError("Cannot print on the printer " + QuotedFileName(queue) + ": " + reason +
-                         ".");
-  };
+// A connection to the printing system and the queue there, each released by the caller.
+std::pair<http_t*, cups_dest_t*> Connect(const std::string& queue) {
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kTimeoutMilliseconds, nullptr);
   if (http == nullptr) {
-    throw refused("the printing system (CUPS) is not running or cannot be reached");
+    throw Refused(queue, "the printing system (CUPS) is not running or cannot be reached");
   }
   const auto [name, instance] = Split(queue);
   cups_dest_t* dest =
@@ -265,10 +233,37 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
   if (dest == nullptr) {
     const ipp_status_t status = cupsLastError();
     httpClose(http);
-    throw refused(status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK
-                      ? "the printing system has no such printer"
-                      : CupsFailureReason());
+    throw Refused(queue, status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK
+                             ? "the printing system has no such printer"
+                             : CupsFailureReason());
   }
+  return {http, dest};
+}
+
+}  // namespace
+
+TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
+                                 const TDestinationPaper& paper) {
+  if (Asker()) {
+    return Asker()(queue, chosen, paper);
+  }
+  return AskPrintingSystem(queue, chosen, paper);
+}
+
+void CheckDestination(const std::string& queue) {
+  if (Asker()) {
+    return;
+  }
+  const auto [http, dest] = Connect(queue);
+  cupsFreeDests(1, dest);
+  httpClose(http);
+}
+
+namespace {
+
+TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& chosen,
+                                   const TDestinationPaper& paper) {
+  const auto [http, dest] = Connect(queue);
   cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
   TChosenDots asked = chosen;
   if (asked.Resolution.empty() && asked.Quality.empty() && info != nullptr) {
@@ -302,7 +297,7 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
   }
   if (!unknown.empty()) {
     release();
-    throw refused("it has no " + unknown);
+    throw Refused(queue, "it has no " + unknown);
   }
   if (!dots && described) {
     dots = described->DotsPerInch;

@@ -94,10 +94,10 @@ struct TDestinationPaper {
 TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
                                  const TDestinationPaper& paper);
 
-// The answers of DestinationPage are kept for one print command: the queue, its dots and paper
-// are asked once, when the queue is chosen (or the first job starts), and every job of the
-// command is drawn on that answer. A new command asks afresh.
-void ForgetDestinationAnswers();
+// Asks the printing system whether it has the queue, nothing of its paper or dots: raises
+// EPrinterError, naming the queue in the printing system's own words, when it cannot be asked
+// or has no such queue.
+void CheckDestination(const std::string& queue);
 
 // Why libcups's last request failed, in plain words and without a full stop.
 std::string CupsFailureReason();

@@ -131,8 +131,47 @@ QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& mar
   return QPageLayout(paper, QPageLayout::Portrait, millimetres, QPageLayout::Millimeter);
 }
 
+// The printing system's answer for the queue, the dots chosen and the paper, and the page of
+// whole dots worked out from it.
+struct TCupsTarget::TQueueAnswer {
+  std::string Queue;
+  TChosenDots Chosen;
+  TDestinationPaper Paper;
+  TDestinationPage Page;
+  TDotPageGeometry Geometry;
+
+  bool Answers(const std::string& queue, const TChosenDots& chosen,
+               const TDestinationPaper& paper) const {
+    return Queue == queue && Chosen.Resolution == chosen.Resolution &&
+           Chosen.Quality == chosen.Quality && Paper.Name == paper.Name &&
+           Paper.Width == paper.Width && Paper.Length == paper.Length;
+  }
+};
+
 TCupsTarget::TCupsTarget(QPrinter& printer, std::string queue)
     : printer_(printer), queue_(std::move(queue)) {}
+
+const TCupsTarget::TQueueAnswer& TCupsTarget::Answer(const std::string& queue) {
+  const QPageSize paper = printer_.pageLayout().pageSize();
+  TChosenDots chosen = DialogChosenDots(DialogCupsOptions(printer_));
+  TDestinationPaper asked = Paper(paper);
+  // Asked once a command: the dialog may have changed the printer, its paper or its resolution
+  // since the last command, never within one.
+  if (answer_ == nullptr || !answer_->Answers(queue, chosen, asked)) {
+    auto answer = std::make_shared<TQueueAnswer>();
+    answer->Page = DestinationPage(queue, chosen, asked);
+    answer->Geometry = WholeDotGeometry(ExactPaper(paper, answer->Page), answer->Page.DotsPerInch);
+    answer->Queue = queue;
+    answer->Chosen = std::move(chosen);
+    answer->Paper = std::move(asked);
+    answer_ = std::move(answer);
+  }
+  return *answer_;
+}
+
+TDotPageGeometry TCupsTarget::ChosenGeometry() {
+  return Answer(queue_.empty() ? printer_.printerName().toStdString() : queue_).Geometry;
+}
 
 std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   TCupsRequest request;
@@ -143,11 +182,9 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   }
   request.Title = title;
   const QStringList dialogOptions = DialogCupsOptions(printer_);
-  // Asked once a command (DestinationPage keeps the answer): the dialog may have changed the
-  // printer, its paper or its resolution since the last command, never within one.
   const QPageSize paper = printer_.pageLayout().pageSize();
-  const TDestinationPage page =
-      DestinationPage(request.Queue, DialogChosenDots(dialogOptions), Paper(paper));
+  const TQueueAnswer& answer = Answer(request.Queue);
+  const TDestinationPage& page = answer.Page;
   const QPageLayout layout = PrintableLayout(paper, page.Margins);
   request.Options = CupsJobOptions(dialogOptions, layout, printer_.duplex());
   // The sheets are black ink: colour only when the user asks for it.
@@ -159,7 +196,7 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
       DialogCupsOption(dialogOptions, "ColorModel").empty()) {
     request.Options.push_back({"ColorModel", page.BlackChoice});
   }
-  TDotPageGeometry geometry = WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+  TDotPageGeometry geometry = answer.Geometry;
   if (!page.Raster.empty() && !colour) {
     // The printer's own raster, handed over as it prints it.
     geometry.Raster = page.Raster;
@@ -179,12 +216,5 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
 }
 
 void TCupsTarget::BeginCommand() {
-  ForgetDestinationAnswers();
-}
-
-TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue) {
-  const QPageSize paper = printer.pageLayout().pageSize();
-  const TDestinationPage page =
-      DestinationPage(queue, DialogChosenDots(DialogCupsOptions(printer)), Paper(paper));
-  return WholeDotGeometry(ExactPaper(paper, page), page.DotsPerInch);
+  answer_.reset();
 }

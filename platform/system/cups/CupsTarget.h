@@ -6,6 +6,7 @@
 // whatever happens.
 
 #include <QPageLayout>
+#include <memory>
 #include <string>
 
 #include "CupsDestination.h"
@@ -22,11 +23,6 @@ QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& mar
 // reaching as far as whole dots fit in it.
 TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch);
 
-// The page that a job for the queue on the printer's paper is drawn on, as StartJob makes it:
-// the queue's dots (the dialog's Resolution, else the queue's own) and the printable corner
-// and area in them. Raises EPrinterError, naming the queue, as StartJob does.
-TDotPageGeometry JobPageGeometry(QPrinter& printer, const std::string& queue);
-
 class TCupsTarget : public TPrintTarget {
  public:
   // Jobs go to the queue chosen on the printer, or to queue when one is named.
@@ -34,8 +30,17 @@ class TCupsTarget : public TPrintTarget {
   std::unique_ptr<TSurface> StartJob(const std::string& title) override;
   // A new command asks the printing system afresh: its jobs share one answer.
   void BeginCommand() override;
+  // The page that the command's jobs for the queue on the printer's paper are drawn on: the
+  // queue's dots (the dialog's Resolution, else the queue's own) and the printable corner and
+  // area in them. Asked of the printing system once a command, here or by the first job, and
+  // kept for every job after. Raises EPrinterError, naming the queue, as StartJob does.
+  TDotPageGeometry ChosenGeometry();
 
  private:
+  struct TQueueAnswer;
+  const TQueueAnswer& Answer(const std::string& queue);
+
   QPrinter& printer_;
   std::string queue_;
+  std::shared_ptr<const TQueueAnswer> answer_;  // the command's, once asked
 };

@@ -41,13 +41,12 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
       throw EPrinterError("Cannot print on the default printer: the printing system has none.");
     }
   }
-  // Asked first: the printing system's own words when the queue is missing or it cannot be
-  // reached.
-  DestinationPage(queue, {}, TDestinationPaper{"A4", 21000, 29700});
   printer.setOutputFileName({});
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(QString::fromStdString(queue));
   if (printer.printerName().toStdString() != queue) {
+    // The printing system's own words when the queue is missing or it cannot be reached.
+    CheckDestination(queue);
     throw EPrinterError("Cannot print on the printer " + QuotedFileName(queue) +
                         ": the printing system has no such printer.");
   }
@@ -82,24 +81,6 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   paperQueue_ = printer.printerName().toStdString();
 
   return ChosenPage();
-}
-
-TChosenPage TSystemPrinter::ChosenPage() {
-  QPrinter& printer = Device();
-  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) {
-    throw EPrinterError("Cannot tile the pages for \"" + printer.outputFileName().toStdString() +
-                        "\": a file has no printable area; save the pages as a PDF instead.");
-  }
-  const std::string queue = printer.printerName().toStdString();
-  const TDotPageGeometry geometry = JobPageGeometry(printer, queue);
-  TChosenPage page;
-  page.Queue = queue;
-  page.DotsPerInch = geometry.DotsPerInch;
-  page.Left = geometry.Left;
-  page.Top = geometry.Top;
-  page.Width = geometry.Width;
-  page.Height = geometry.Height;
-  return page;
 }
 
 bool TSystemPrinter::HeldBackOption(const std::string& name) const {

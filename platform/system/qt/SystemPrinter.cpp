@@ -5,6 +5,7 @@
 
 #include "CupsTarget.h"
 #include "PdfFileTarget.h"
+#include "PrinterError.h"
 #include "ReversedPagesSurface.h"
 
 namespace {
@@ -82,6 +83,25 @@ std::unique_ptr<TSurface> TSystemPrinter::StartJob(const std::string& title) {
     return std::make_unique<TReversedPagesSurface>(std::move(job));
   }
   return job;
+}
+
+TChosenPage TSystemPrinter::ChosenPage() {
+  Impl& made = Make();
+  QPrinter& printer = made.printer;
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) {
+    throw EPrinterError("Cannot tile the pages for \"" + printer.outputFileName().toStdString() +
+                        "\": a file has no printable area; save the pages as a PDF instead.");
+  }
+  // The command's jobs are drawn on this same answer.
+  const TDotPageGeometry geometry = made.cups.ChosenGeometry();
+  TChosenPage page;
+  page.Queue = printer.printerName().toStdString();
+  page.DotsPerInch = geometry.DotsPerInch;
+  page.Left = geometry.Left;
+  page.Top = geometry.Top;
+  page.Width = geometry.Width;
+  page.Height = geometry.Height;
+  return page;
 }
 
 void TSystemPrinter::BeginCommand() {

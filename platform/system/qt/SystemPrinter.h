@@ -26,7 +26,7 @@ class TSystemPrinter : public TSystemPrinters {
   void BeginCommand() override;
   bool ExecuteDialog(int& copies, bool& collate) override;
   TChosenPage ChooseQueue(const TQueueChoice& choice) override;  // QueueChoice.cpp
-  TChosenPage ChosenPage() override;                             // QueueChoice.cpp
+  TChosenPage ChosenPage() override;
   bool HeldBackOption(const std::string& name) const override;
 
  private:
