@@ -9,21 +9,7 @@
 #include <string>
 
 #include "PainterSurface.h"
-
-class QIODevice;
-
-class TPdfSink {
- public:
-  virtual ~TPdfSink() = default;
-  // Open for writing; the PDF is written into it.
-  virtual QIODevice& Device() = 0;
-  // The PDF is complete: hand it on. Raises EPrinterError when that fails.
-  virtual void Deliver() = 0;
-  // Nothing of the job may remain.
-  virtual void Discard() noexcept = 0;
-  // Where the job goes, for messages: the printer "Office", the file "/home/a/b.pdf".
-  virtual std::string Where() const = 0;
-};
+#include "PdfSink.h"
 
 class TPdfJobSurface : public TPainterSurface {
  public:

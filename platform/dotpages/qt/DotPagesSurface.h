@@ -13,7 +13,7 @@
 
 #include "DotPagesPdf.h"
 #include "DotPagesRaster.h"
-#include "PdfJobSurface.h"
+#include "PdfSink.h"
 #include "Surface.h"
 
 class TDotPagesSurface : public TSurface {
