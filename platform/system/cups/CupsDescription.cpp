@@ -15,7 +15,7 @@
 #include <system_error>
 #include <utility>
 
-#include "CupsDestination.h"
+#include "CupsResolution.h"
 
 // The description's own reader is the only way to its exact numbers; libcups marks it as old.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

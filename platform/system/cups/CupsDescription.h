@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "CupsDestination.h"
 #include "CupsOptions.h"
+#include "CupsPage.h"
 
 struct TPrinterDescription {
   std::optional<TExactPaper> Paper;  // the paper asked for, when the description has it

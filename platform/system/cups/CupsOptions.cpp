@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "CupsResolution.h"
+
 namespace {
 
 // Where Qt's CUPS print engine keeps the options its print dialog set.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CupsDestination.h"
+#include "CupsPage.h"
 
 struct TCupsOption {
   std::string Name;
