@@ -3,15 +3,15 @@
 #include "Application.h"
 #include "PlatformSession.h"
 #include "PrintingModule.h"
+#include "PrintingServiceTarget.h"
 #include "ProgramWindows.h"
-#include "SystemPrinting.h"
 
 int main(int argc, char** argv) {
   TPlatformSession platform(argc, argv);
   if (!platform.Ok()) {
     return 1;
   }
-  TSystemPrinting printing(LoadPrintingModule);
+  TPrintingServiceTarget printing(LoadPrintingModule);
   CreateMainWindow();
   Application->Run(CreateToolWindows);
   return Application->ExitCode();

@@ -17,7 +17,7 @@
 #include "CupsTarget.h"
 #include "CupsTestingHooks.h"
 #include "Printer.h"
-#include "SystemPrinter.h"
+#include "QtPrintingService.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void BM_HandOverToCups(benchmark::State& state) {
     bytes = std::filesystem::file_size(request.File);
   });
   {
-    TSystemPrinter printers;
+    TQtPrintingService printers;
     TCupsTarget queue(printers.Device(), "korvane-bench");
     TimedTarget timed(queue);
     Printer()->SetTarget(&timed);

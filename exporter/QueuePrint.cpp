@@ -8,10 +8,10 @@
 #include "PageArea.h"
 #include "PrinterError.h"
 #include "PrintingModule.h"
+#include "PrintingService.h"
 #include "QuotedFileName.h"
 #include "RecordedJobs.h"
 #include "SettingRanges.h"
-#include "SystemPrinting.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int PrintOnQueue(TExportOptions options, std::ostream& err) {
     return code;
   };
   try {
-    std::unique_ptr<TSystemPrinters> printers = LoadPrintingModule();
+    std::unique_ptr<TPrintingService> printers = LoadPrintingModule();
     for (const auto& option : options.PrintOptions) {
       if (printers->HeldBackOption(option.first)) {
         return fail(HeldBack(option.first), kExportBadInput);

@@ -30,10 +30,10 @@
 #include "PageArea.h"
 #include "PreviewView.h"
 #include "PrinterError.h"
+#include "PrintingService.h"
 #include "ResolutionMemory.h"
 #include "SettingsForm.h"
 #include "StrokeFont.h"
-#include "SystemPrinting.h"
 
 namespace {
 

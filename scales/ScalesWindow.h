@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "PreviewPages.h"
+#include "PrintingService.h"
 #include "ScaleDesign.h"
-#include "SystemPrinting.h"
 
 class QAction;
 class QFormLayout;
@@ -31,7 +31,7 @@ class SettingsForm;
 
 // The print dialog's part: true when confirmed, copies and collate the user's choice.
 using TPrintDialogAnswer =
-    std::function<bool(TSystemPrinters& printers, int& copies, bool& collate)>;
+    std::function<bool(TPrintingService& printers, int& copies, bool& collate)>;
 
 class ScalesWindow : public QMainWindow {
   Q_OBJECT
@@ -54,7 +54,7 @@ class ScalesWindow : public QMainWindow {
   bool SaveWholeTo(const QString& path, const QString& strokeFont);
   // The system's printers and their dialog, for tests: otherwise the printing module is loaded
   // on the first print, and its dialog shown.
-  void SetPrinters(TSystemPrinters* printers, TPrintDialogAnswer answer);
+  void SetPrinters(TPrintingService* printers, TPrintDialogAnswer answer);
   // The pages to print by name ("B3", "A1-A3"); empty for all.
   QLineEdit* PageRange() const { return range_; }
   // Prints the design's pages of the range, as the print dialog answers, on the printer chosen
@@ -110,8 +110,8 @@ class ScalesWindow : public QMainWindow {
   int squareDotsPerInch_ = 0;
   int squareHor_ = 0;
   int squareVer_ = 0;
-  std::unique_ptr<TSystemPrinters> loaded_;
-  TSystemPrinters* printers_ = nullptr;
+  std::unique_ptr<TPrintingService> loaded_;
+  TPrintingService* printers_ = nullptr;
   TPrintDialogAnswer answer_;
 
   TDesignCheck check_;

@@ -31,7 +31,7 @@ TRecordedJobs RecordedSheet(const TExportOptions& options) {
 
 }  // namespace
 
-void ScalesWindow::SetPrinters(TSystemPrinters* printers, TPrintDialogAnswer answer) {
+void ScalesWindow::SetPrinters(TPrintingService* printers, TPrintDialogAnswer answer) {
   printers_ = printers;
   answer_ = std::move(answer);
 }

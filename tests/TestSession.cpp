@@ -8,13 +8,13 @@
 #include "Dialogs.h"
 #include "HeadlessSession.h"
 #include "Printer.h"
+#include "PrintingServiceTarget.h"
 #include "ProgramWindows.h"
-#include "SystemPrinting.h"
 
 namespace {
 
-std::unique_ptr<TSystemPrinting>& SystemPrinting() {
-  static std::unique_ptr<TSystemPrinting> printing;
+std::unique_ptr<TPrintingServiceTarget>& SystemPrinting() {
+  static std::unique_ptr<TPrintingServiceTarget> printing;
   return printing;
 }
 
@@ -23,7 +23,7 @@ std::unique_ptr<TSystemPrinting>& SystemPrinting() {
 void StartTestPlatform() {
   if (SystemPrinting() == nullptr) {
     ProcessSession("korvane-tests");
-    SystemPrinting() = std::make_unique<TSystemPrinting>();
+    SystemPrinting() = std::make_unique<TPrintingServiceTarget>();
   }
 }
 
@@ -53,7 +53,7 @@ TPrintTarget& TestSession::SystemPrinters() {
 }
 
 void TestSession::UseSystemPrintDialog() {
-  TSystemPrinting& printing = *SystemPrinting();
+  TPrintingServiceTarget& printing = *SystemPrinting();
   SetPrintDialogRunner(
       [&printing](int& copies, bool& collate) { return printing.ExecuteDialog(copies, collate); });
 }

@@ -19,7 +19,7 @@
 #include "DCalibrate.h"
 #include "ExporterRuns.h"
 #include "Printer.h"
-#include "SystemPrinter.h"
+#include "QtPrintingService.h"
 #include "TestSession.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +103,7 @@ TEST(PrintServerContact, StartUpAndAnExportAskNothingOfIt) {
   {
     TestSession session;
     Application->ProcessMessages();
-    EXPECT_FALSE(TSystemPrinter::Instance()->Made()) << "the system printer was made at start";
+    EXPECT_FALSE(TQtPrintingService::Instance()->Made()) << "the system printer was made at start";
     EXPECT_EQ(g_server->Connections(), 0) << "start-up asked the print server";
   }
   TScratchFolder folder;
@@ -117,7 +117,7 @@ TEST(PrintServerContact, TheFirstPrintCommandIsTheFirstToAskIt) {
   Printer()->SetTarget(&TestSession::SystemPrinters());
   session.AnswerDialog(1, true);
   frmCalibrate->btnTestPrint->Click();
-  EXPECT_TRUE(TSystemPrinter::Instance()->Made());
+  EXPECT_TRUE(TQtPrintingService::Instance()->Made());
   EXPECT_GT(g_server->Connections(), 0) << "the print command did not reach the print server";
   // This server answers nothing, so the command ends in one message.
   EXPECT_EQ(session.Errors().size(), 1u);

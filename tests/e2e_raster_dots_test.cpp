@@ -20,9 +20,9 @@
 #include "ImageTarget.h"
 #include "PrintDialogSteps.h"
 #include "Printer.h"
+#include "QtPrintingService.h"
 #include "RealPrinting.h"
 #include "SheetWindows.h"
-#include "SystemPrinter.h"
 
 namespace {
 
@@ -274,7 +274,7 @@ TEST_F(RasterDots, ThePrintQualityDecidesTheDots) {
     SCOPED_TRACE(c.name);
     UseQueue(c.queue);
     if (c.dotsPerInch == 1200) {
-      SetDialogCupsOptions(TSystemPrinter::Instance()->Device(), {"cupsPrintQuality", "High"});
+      SetDialogCupsOptions(TQtPrintingService::Instance()->Device(), {"cupsPrintQuality", "High"});
     }
     EXPECT_EQ(DeviceResolution(), c.dotsPerInch);
     for (const TSheet sheet : kAllSheets) {
@@ -284,7 +284,7 @@ TEST_F(RasterDots, ThePrintQualityDecidesTheDots) {
       ClickPrint(sheet);
       ExpectTheProgramsOwnDots(c, sheet);
     }
-    SetDialogCupsOptions(TSystemPrinter::Instance()->Device(), {});
+    SetDialogCupsOptions(TQtPrintingService::Instance()->Device(), {});
   }
 }
 

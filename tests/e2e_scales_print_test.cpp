@@ -19,10 +19,10 @@
 #include "PictureSession.h"
 #include "PreviewPages.h"
 #include "PreviewView.h"
+#include "QtPrintingService.h"
 #include "RealPrinting.h"
 #include "ScalesWindow.h"
 #include "SettingsForm.h"
-#include "SystemPrinter.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct TRingWindow {
   ScalesWindow window;
 
   TRingWindow(double diameter, double hor, double ver) {
-    window.SetPrinters(TSystemPrinter::Instance(), [](TSystemPrinters&, int&, bool&) {
+    window.SetPrinters(TQtPrintingService::Instance(), [](TPrintingService&, int&, bool&) {
       return true;  // the queue chosen as the test set it
     });
     qobject_cast<QDoubleSpinBox*>(window.Settings()->Field("--diameter"))->setValue(diameter);
@@ -125,7 +125,7 @@ TEST_F(ScalesPrinting, DeliversTheExportersPagesDotForDot) {
     const TPreviewPages* preview = ring.window.Preview()->Pages();
     ASSERT_NE(preview, nullptr);
     ASSERT_EQ(preview->Pages.size(), window.size());
-    const TChosenPage chosen = TSystemPrinter::Instance()->ChosenPage();
+    const TChosenPage chosen = TQtPrintingService::Instance()->ChosenPage();
     EXPECT_EQ(preview->DotsPerInch, dots);
     for (std::size_t page = 0; page < window.size(); ++page) {
       SCOPED_TRACE("preview page " + std::to_string(page + 1));

@@ -33,9 +33,9 @@
 #include "DMain.h"
 #include "Dialogs.h"
 #include "Printer.h"
+#include "QtPrintingService.h"
 #include "RecordingSurface.h"
 #include "ReversedPagesSurface.h"
-#include "SystemPrinter.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
 
@@ -86,7 +86,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
 namespace {
 
 QPrinter& Device() {
-  return TSystemPrinter::Instance()->Device();
+  return TQtPrintingService::Instance()->Device();
 }
 
 // What the dialog showed when it opened.

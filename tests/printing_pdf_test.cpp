@@ -24,7 +24,7 @@
 #include "PdfKit.h"
 #include "PrintCommand.h"
 #include "Printer.h"
-#include "SystemPrinter.h"
+#include "QtPrintingService.h"
 #include "TestSession.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +53,7 @@ class PdfPrinting : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  static QPrinter& Device() { return TSystemPrinter::Instance()->Device(); }
+  static QPrinter& Device() { return TQtPrintingService::Instance()->Device(); }
 
   std::set<std::string> Files() const {
     std::set<std::string> names;

@@ -27,8 +27,8 @@ class TPrinter {
   int PageNumber() const { return pageNumber_; }
   TCanvas* Canvas() { return &canvas_; }
 
-  // Where the jobs go: set by whoever starts the program (the system's printers, SystemPrinting.h),
-  // the exporter or a test; without one no job can begin.
+  // Where the jobs go: set by whoever starts the program (the system's printers,
+  // PrintingService.h), the exporter or a test; without one no job can begin.
   void SetTarget(TPrintTarget* target) { target_ = target; }
   TPrintTarget* Target() const { return target_; }
 

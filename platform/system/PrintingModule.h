@@ -8,7 +8,7 @@ inline constexpr char kPrintingModulePath[] = "../lib/korvane/modules/korvane-pr
 
 #include <memory>
 
-class TSystemPrinters;
+class TPrintingService;
 
 // Loads the module and makes its printers; raises EPrinterError when it cannot be loaded.
-std::unique_ptr<TSystemPrinters> LoadPrintingModule();
+std::unique_ptr<TPrintingService> LoadPrintingModule();

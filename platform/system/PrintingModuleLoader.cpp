@@ -7,7 +7,7 @@
 #include <string>
 
 #include "PrinterError.h"
-#include "SystemPrinting.h"
+#include "PrintingService.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ std::string ProgramFolder() {
 
 }  // namespace
 
-std::unique_ptr<TSystemPrinters> LoadPrintingModule() {
+std::unique_ptr<TPrintingService> LoadPrintingModule() {
   const std::string path = ProgramFolder() + "/" + kPrintingModulePath;
   // Never unloaded: Qt keeps objects of its print support until the program ends.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  using TEntry = TSystemPrinters* (*)();
+  using TEntry = TPrintingService* (*)();
   auto entry = module != nullptr
                    ? reinterpret_cast<TEntry>(dlsym(module, KORVANE_NAME(KORVANE_PRINTING_ENTRY)))
                    : nullptr;
@@ -39,5 +39,5 @@ std::unique_ptr<TSystemPrinters> LoadPrintingModule() {
     throw EPrinterError("Printing is not available: the printing module could not be loaded (" +
                         std::string(reason != nullptr ? reason : path) + ")");
   }
-  return std::unique_ptr<TSystemPrinters>(entry());
+  return std::unique_ptr<TPrintingService>(entry());
 }

@@ -21,7 +21,7 @@ class TPrintDialog {
 // What shows the print dialog: gets the copies and collation to offer, and changes them to
 // the user's choice; returns whether it was confirmed.
 using TPrintDialogRunner = std::function<bool(int& copies, bool& collate)>;
-// The program sets up the system's print dialog (SystemPrinting.h); the benchmarks and the
+// The program sets up the system's print dialog (PrintingService.h); the benchmarks and the
 // tests answer it themselves. Without one, no print dialog is ever confirmed.
 void SetPrintDialogRunner(TPrintDialogRunner runner);
 const TPrintDialogRunner& PrintDialogRunner();

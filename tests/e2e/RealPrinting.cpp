@@ -7,7 +7,7 @@
 #include "CupsDestination.h"
 #include "CupsOptions.h"
 #include "Printer.h"
-#include "SystemPrinter.h"
+#include "QtPrintingService.h"
 
 const char* JobTitle(TSheet sheet) {
   // In the order of the sheets.
@@ -29,7 +29,7 @@ void RealPrinting::SetUp() {
   lastJobBefore_ = PrivateCups::LastJobId();
   session_ = std::make_unique<TestSession>();
   Printer()->SetTarget(&TestSession::SystemPrinters());
-  ASSERT_NE(TSystemPrinter::Instance(), nullptr);
+  ASSERT_NE(TQtPrintingService::Instance(), nullptr);
   UseQueue(PrivateCups::kPdfQueue);
 }
 
@@ -44,7 +44,7 @@ void RealPrinting::TearDown() {
 }
 
 void RealPrinting::UseQueue(const std::string& queue) {
-  QPrinter& device = TSystemPrinter::Instance()->Device();
+  QPrinter& device = TQtPrintingService::Instance()->Device();
   device.setOutputFormat(QPrinter::NativeFormat);
   device.setPrinterName(QString::fromStdString(queue));
   ASSERT_EQ(device.printerName().toStdString(), queue) << "Qt does not know the queue " << queue;
@@ -52,7 +52,7 @@ void RealPrinting::UseQueue(const std::string& queue) {
 
 int RealPrinting::DeviceResolution() {
   // The dot of the queue as the program asks the printing system for it before each job.
-  QPrinter& device = TSystemPrinter::Instance()->Device();
+  QPrinter& device = TQtPrintingService::Instance()->Device();
   return DestinationPage(device.printerName().toStdString(),
                          DialogChosenDots(DialogCupsOptions(device)),
                          TDestinationPaper{"A4", 21000, 29700})

@@ -2,8 +2,8 @@
 // Qt's print support and libcups are not loaded at start-up.
 
 #include "PrintingModule.h"
-#include "SystemPrinting.h"
+#include "PrintingService.h"
 
-extern "C" __attribute__((visibility("default"))) TSystemPrinters* KORVANE_PRINTING_ENTRY() {
-  return MakeLinkedSystemPrinters().release();
+extern "C" __attribute__((visibility("default"))) TPrintingService* KORVANE_PRINTING_ENTRY() {
+  return MakeLinkedPrintingService().release();
 }

@@ -21,7 +21,7 @@
 
 #include "CupsDescription.h"
 #include "CupsOptions.h"
-#include "SystemPrinter.h"
+#include "QtPrintingService.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ std::optional<QPageSize> PaperShownInProperties(QPrintDialog& dialog) {
 
 }  // namespace
 
-bool TSystemPrinter::ExecuteDialog(int& copies, bool& collate) {
+bool TQtPrintingService::ExecuteDialog(int& copies, bool& collate) {
   QPrinter& printer = Device();
   // The dialog offers the copies last confirmed; while jobs run the printer itself must print
   // each page once, since the program makes every copy.

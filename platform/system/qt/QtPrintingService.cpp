@@ -1,4 +1,4 @@
-#include "SystemPrinter.h"
+#include "QtPrintingService.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -6,15 +6,16 @@
 #include "CupsTarget.h"
 #include "PdfFileTarget.h"
 #include "PrinterError.h"
+#include "PrintingServiceTarget.h"
 #include "ReversedPagesSurface.h"
 
 namespace {
 
-TSystemPrinter* g_instance = nullptr;
+TQtPrintingService* g_instance = nullptr;
 
 }  // namespace
 
-struct TSystemPrinter::Impl {
+struct TQtPrintingService::Impl {
   // High resolution, not full page: dot (0, 0) is the corner of the printable area and a dot is
   // a device pixel at the resolution the printing system reports.
   QPrinter printer{QPrinter::HighResolution};
@@ -24,21 +25,21 @@ struct TSystemPrinter::Impl {
 
 // Nothing of the printing system is touched until the first print command: Qt's printer asks
 // the print server for its destinations as soon as it is made.
-TSystemPrinter::TSystemPrinter() {
+TQtPrintingService::TQtPrintingService() {
   g_instance = this;
 }
 
-TSystemPrinter::~TSystemPrinter() {
+TQtPrintingService::~TQtPrintingService() {
   if (g_instance == this) {
     g_instance = nullptr;
   }
 }
 
-TSystemPrinter* TSystemPrinter::Instance() {
+TQtPrintingService* TQtPrintingService::Instance() {
   return g_instance;
 }
 
-TSystemPrinter::Impl& TSystemPrinter::Make() {
+TQtPrintingService::Impl& TQtPrintingService::Make() {
   if (impl_ == nullptr) {
     impl_ = std::make_unique<Impl>();
     impl_->printer.setFullPage(false);
@@ -49,15 +50,15 @@ TSystemPrinter::Impl& TSystemPrinter::Make() {
   return *impl_;
 }
 
-bool TSystemPrinter::Made() const {
+bool TQtPrintingService::Made() const {
   return impl_ != nullptr;
 }
 
-QPrinter& TSystemPrinter::Device() {
+QPrinter& TQtPrintingService::Device() {
   return Make().printer;
 }
 
-std::unique_ptr<TSurface> TSystemPrinter::StartJob(const std::string& title) {
+std::unique_ptr<TSurface> TQtPrintingService::StartJob(const std::string& title) {
   Impl& made = Make();
   QPrinter& printer = made.printer;
   std::unique_ptr<TSurface> job;
@@ -85,7 +86,7 @@ std::unique_ptr<TSurface> TSystemPrinter::StartJob(const std::string& title) {
   return job;
 }
 
-TChosenPage TSystemPrinter::ChosenPage() {
+TChosenPage TQtPrintingService::ChosenPage() {
   Impl& made = Make();
   QPrinter& printer = made.printer;
   if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) {
@@ -104,16 +105,17 @@ TChosenPage TSystemPrinter::ChosenPage() {
   return page;
 }
 
-void TSystemPrinter::BeginCommand() {
+void TQtPrintingService::BeginCommand() {
   Impl& made = Make();
   made.cups.BeginCommand();
   made.file.BeginCommand();
 }
 
-std::unique_ptr<TSystemPrinters> MakeLinkedSystemPrinters() {
-  return std::make_unique<TSystemPrinter>();
+std::unique_ptr<TPrintingService> MakeLinkedPrintingService() {
+  return std::make_unique<TQtPrintingService>();
 }
 
-TSystemPrinting::TSystemPrinting() : TSystemPrinting(MakeLinkedSystemPrinters) {
+TPrintingServiceTarget::TPrintingServiceTarget()
+    : TPrintingServiceTarget(MakeLinkedPrintingService) {
   Printers();
 }

@@ -1,15 +1,16 @@
-#include "SystemPrinting.h"
+#include "PrintingServiceTarget.h"
 
 #include "Dialogs.h"
 #include "Printer.h"
 
-TSystemPrinting::TSystemPrinting(TSystemPrintersFactory make) : make_(std::move(make)) {
+TPrintingServiceTarget::TPrintingServiceTarget(TPrintingServiceFactory make)
+    : make_(std::move(make)) {
   Printer()->SetTarget(this);
   SetPrintDialogRunner(
       [this](int& copies, bool& collate) { return ExecuteDialog(copies, collate); });
 }
 
-TSystemPrinting::~TSystemPrinting() {
+TPrintingServiceTarget::~TPrintingServiceTarget() {
   if (Printer()->Printing()) {
     Printer()->Abort();
   }
@@ -19,21 +20,21 @@ TSystemPrinting::~TSystemPrinting() {
   }
 }
 
-TSystemPrinters& TSystemPrinting::Printers() {
+TPrintingService& TPrintingServiceTarget::Printers() {
   if (printers_ == nullptr) {
     printers_ = make_();
   }
   return *printers_;
 }
 
-std::unique_ptr<TSurface> TSystemPrinting::StartJob(const std::string& title) {
+std::unique_ptr<TSurface> TPrintingServiceTarget::StartJob(const std::string& title) {
   return Printers().StartJob(title);
 }
 
-void TSystemPrinting::BeginCommand() {
+void TPrintingServiceTarget::BeginCommand() {
   Printers().BeginCommand();
 }
 
-bool TSystemPrinting::ExecuteDialog(int& copies, bool& collate) {
+bool TPrintingServiceTarget::ExecuteDialog(int& copies, bool& collate) {
   return Printers().ExecuteDialog(copies, collate);
 }

@@ -11,8 +11,8 @@
 #include "CupsOptions.h"
 #include "CupsTarget.h"
 #include "PrinterError.h"
+#include "QtPrintingService.h"
 #include "QuotedFileName.h"
-#include "SystemPrinter.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QPrinter::DuplexMode Duplex(const std::string& sides, QPrinter::DuplexMode other
 
 }  // namespace
 
-TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
+TChosenPage TQtPrintingService::ChooseQueue(const TQueueChoice& choice) {
   QPrinter& printer = Device();
   std::string queue = choice.Queue;
   if (queue.empty()) {
@@ -83,6 +83,6 @@ TChosenPage TSystemPrinter::ChooseQueue(const TQueueChoice& choice) {
   return ChosenPage();
 }
 
-bool TSystemPrinter::HeldBackOption(const std::string& name) const {
+bool TQtPrintingService::HeldBackOption(const std::string& name) const {
   return ReservedCupsOption(name);
 }

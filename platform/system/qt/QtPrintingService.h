@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "SystemPrinting.h"
+#include "PrintingService.h"
 
 class QPrinter;
 
-class TSystemPrinter : public TSystemPrinters {
+class TQtPrintingService : public TPrintingService {
  public:
-  TSystemPrinter();
-  ~TSystemPrinter() override;
-  TSystemPrinter(const TSystemPrinter&) = delete;
-  TSystemPrinter& operator=(const TSystemPrinter&) = delete;
+  TQtPrintingService();
+  ~TQtPrintingService() override;
+  TQtPrintingService(const TQtPrintingService&) = delete;
+  TQtPrintingService& operator=(const TQtPrintingService&) = delete;
 
-  static TSystemPrinter* Instance();
+  static TQtPrintingService* Instance();
   QPrinter& Device();
   // Whether the Qt printer has been made (and so the print server been asked).
   bool Made() const;
@@ -25,7 +25,7 @@ class TSystemPrinter : public TSystemPrinters {
   std::unique_ptr<TSurface> StartJob(const std::string& title) override;
   void BeginCommand() override;
   bool ExecuteDialog(int& copies, bool& collate) override;
-  TChosenPage ChooseQueue(const TQueueChoice& choice) override;  // QueueChoice.cpp
+  TChosenPage ChooseQueue(const TQueueChoice& choice) override;  // ChooseQueue.cpp
   TChosenPage ChosenPage() override;
   bool HeldBackOption(const std::string& name) const override;
 
