@@ -14,8 +14,8 @@
 #include "BenchSession.h"
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
+#include "CupsQueues.h"
 #include "CupsTarget.h"
-#include "CupsTestingHooks.h"
 #include "Printer.h"
 #include "QtPrintingService.h"
 
@@ -73,22 +73,30 @@ void BM_HandOverToCups(benchmark::State& state) {
     return;
   }
   SetResolutionEverywhere(dotsPerInch * 10);
-  testing_hooks::SetDestinationAsker(
-      [=](const std::string&, const TChosenDots&, const TDestinationPaper&) {
-        TDestinationPage page;
-        page.DotsPerInch = dotsPerInch;
-        page.Margins = {423, 423, 423, 423};  // 12 pt, as many printers describe A4
-        return page;
-      });
   Clock::time_point queued;
   std::uintmax_t bytes = 0;
-  testing_hooks::SetCupsSender([&](const TCupsRequest& request) {
-    queued = Clock::now();
-    bytes = std::filesystem::file_size(request.File);
-  });
+  // The printing system's part, stood in for: its page of the queue, and the job's hand-over.
+  struct StandInCups : TCupsQueues {
+    int dotsPerInch;
+    Clock::time_point& queued;
+    std::uintmax_t& bytes;
+    StandInCups(int dots, Clock::time_point& when, std::uintmax_t& size)
+        : dotsPerInch(dots), queued(when), bytes(size) {}
+    TDestinationPage Page(const std::string&, const TChosenDots&,
+                          const TDestinationPaper&) override {
+      TDestinationPage page;
+      page.DotsPerInch = dotsPerInch;
+      page.Margins = {423, 423, 423, 423};  // 12 pt, as many printers describe A4
+      return page;
+    }
+    void Send(const TCupsRequest& request) override {
+      queued = Clock::now();
+      bytes = std::filesystem::file_size(request.File);
+    }
+  } cups(dotsPerInch, queued, bytes);
   {
     TQtPrintingService printers;
-    TCupsTarget queue(printers.Device(), "korvane-bench");
+    TCupsTarget queue(printers.Device(), "korvane-bench", cups);
     TimedTarget timed(queue);
     Printer()->SetTarget(&timed);
     for (auto _ : state) {
@@ -97,8 +105,6 @@ void BM_HandOverToCups(benchmark::State& state) {
     }
     Printer()->SetTarget(nullptr);
   }
-  testing_hooks::SetCupsSender({});
-  testing_hooks::SetDestinationAsker({});
   state.counters["job_KB"] = static_cast<double>(bytes) / 1024;
 }
 BENCHMARK(BM_HandOverToCups)

@@ -26,8 +26,8 @@
 
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
+#include "CupsQueues.h"
 #include "CupsTarget.h"
-#include "CupsTestingHooks.h"
 #include "DAzimuth.h"
 #include "DCalibrate.h"
 #include "DMain.h"
@@ -248,33 +248,44 @@ TEST(ReversedPages, PagesComeLastFirstAndAnAbandonedJobDrawsNothing) {
   EXPECT_EQ(recording.Lines(), (std::vector<std::string>{"job \"Abandoned\"", "abort"}));
 }
 
+// The printing system as the tests answer for it: its page of a queue, and each job handed over.
+struct StandInCups : TCupsQueues {
+  std::function<TDestinationPage(const std::string&, const TChosenDots&, const TDestinationPaper&)>
+      Asker;
+  std::function<void(const TCupsRequest&)> Sender;
+
+  TDestinationPage Page(const std::string& queue, const TChosenDots& chosen,
+                        const TDestinationPaper& paper) override {
+    return Asker(queue, chosen, paper);
+  }
+  void Send(const TCupsRequest& request) override { Sender(request); }
+};
+
 // The printing system's answer about "Office": 600 dpi, the page corner printable.
-void AnswerForOffice(std::vector<std::string>* asked) {
-  testing_hooks::SetDestinationAsker(
-      [asked](const std::string& queue, const TChosenDots&, const TDestinationPaper&) {
-        asked->push_back(queue);
-        return TDestinationPage{600, {}};
-      });
+void AnswerForOffice(StandInCups& cups, std::vector<std::string>* asked) {
+  cups.Asker = [asked](const std::string& queue, const TChosenDots&, const TDestinationPaper&) {
+    asked->push_back(queue);
+    return TDestinationPage{600, {}};
+  };
 }
 
 // With no CUPS scheduler at hand, the queue "Office" is named and its jobs are recorded
 // where libcups would be handed them.
 TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
-  TCupsTarget office(Device(), "Office");
+  StandInCups cups;
+  TCupsTarget office(Device(), "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
-  AnswerForOffice(&asked);
+  AnswerForOffice(cups, &asked);
   std::vector<TCupsRequest> requests;
   std::vector<std::string> documents;
-  testing_hooks::SetCupsSender([&](const TCupsRequest& request) {
+  cups.Sender = [&](const TCupsRequest& request) {
     requests.push_back(request);
     documents.push_back(Contents(request.File));
-  });
+  };
   Shown shown;
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
-  testing_hooks::SetCupsSender({});
-  testing_hooks::SetDestinationAsker({});
 
   EXPECT_EQ(asked, std::vector<std::string>(1, "Office"))
       << "the command's jobs share one answer about their printer";
@@ -296,20 +307,19 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
 }
 
 TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
-  TCupsTarget office(Device(), "Office");
+  StandInCups cups;
+  TCupsTarget office(Device(), "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
-  AnswerForOffice(&asked);
+  AnswerForOffice(cups, &asked);
   std::vector<std::string> files;
-  testing_hooks::SetCupsSender([&](const TCupsRequest& request) {
+  cups.Sender = [&](const TCupsRequest& request) {
     files.push_back(request.File);
     throw EPrinterError("The printer \"Office\" did not take the print job: it is stopped.");
-  });
+  };
   Shown shown;
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 3, true); });
   frmCalibrate->btnTestPrint->Click();
-  testing_hooks::SetCupsSender({});
-  testing_hooks::SetDestinationAsker({});
 
   ASSERT_EQ(files.size(), 1u) << "the command went on after the refusal";
   EXPECT_FALSE(fs::exists(files.front()));
@@ -324,17 +334,16 @@ TEST_F(RealDialog, AJobsTemporaryFileIsMadeOnlyOnceSignalsRemoveIt) {
   if (before.sa_handler != SIG_DFL) {
     GTEST_SKIP() << "an earlier test of this process has installed the handlers";
   }
-  TCupsTarget office(Device(), "Office");
+  StandInCups cups;
+  TCupsTarget office(Device(), "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
-  AnswerForOffice(&asked);
+  AnswerForOffice(cups, &asked);
   std::vector<std::string> files;
-  testing_hooks::SetCupsSender([&](const TCupsRequest& request) { files.push_back(request.File); });
+  cups.Sender = [&](const TCupsRequest& request) { files.push_back(request.File); };
   Shown shown;
   AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 1, true); });
   frmCalibrate->btnTestPrint->Click();
-  testing_hooks::SetCupsSender({});
-  testing_hooks::SetDestinationAsker({});
 
   ASSERT_EQ(files.size(), 1u);
   ASSERT_FALSE(HandledAtCreation().empty()) << "the job's file was not seen being made";
@@ -345,14 +354,13 @@ TEST_F(RealDialog, AJobsTemporaryFileIsMadeOnlyOnceSignalsRemoveIt) {
 
 // A4 as CUPS writes it, 600 dpi, margins that differ on every side and in their fraction of a
 // dot: the printing system's answer about "Exact".
-void AnswerForExactA4() {
-  testing_hooks::SetDestinationAsker(
-      [](const std::string&, const TChosenDots&, const TDestinationPaper&) {
-        TDestinationPage page;
-        page.DotsPerInch = 600;
-        page.Exact = TExactPaper{595.28, 841.89, 20, 40, 20, 18.2};
-        return page;
-      });
+void AnswerForExactA4(StandInCups& cups) {
+  cups.Asker = [](const std::string&, const TChosenDots&, const TDestinationPaper&) {
+    TDestinationPage page;
+    page.DotsPerInch = 600;
+    page.Exact = TExactPaper{595.28, 841.89, 20, 40, 20, 18.2};
+    return page;
+  };
 }
 
 // Runs a command, its output in *output; its exit code.
@@ -373,19 +381,17 @@ int RunCommand(const std::string& command, std::string* output) {
 // The job's PDF is one a PDF checker finds sound, cross-reference table included, and places
 // each page's picture on its whole dots of the paper the description gives.
 TEST_F(RealDialog, TheJobsPdfIsSoundAndItsPictureLiesOnItsDots) {
-  TCupsTarget exact(Device(), "Exact");
+  StandInCups cups;
+  TCupsTarget exact(Device(), "Exact", cups);
   Printer()->SetTarget(&exact);
-  AnswerForExactA4();
+  AnswerForExactA4(cups);
   std::vector<std::string> documents;
-  testing_hooks::SetCupsSender(
-      [&](const TCupsRequest& request) { documents.push_back(Contents(request.File)); });
+  cups.Sender = [&](const TCupsRequest& request) { documents.push_back(Contents(request.File)); };
   for (auto* button : {frmCalibrate->btnTestPrint, frmAzimuth->btnPrint}) {
     Shown shown;
     AnswerPrintDialog(shown, [](QPrintDialog& open) { Confirm(open, 1, true); });
     button->Click();
   }
-  testing_hooks::SetCupsSender({});
-  testing_hooks::SetDestinationAsker({});
   ASSERT_EQ(documents.size(), 2u);
   EXPECT_TRUE(session_.Errors().empty());
   for (std::size_t i = 0; i < documents.size(); ++i) {
@@ -409,12 +415,13 @@ TEST_F(RealDialog, TheJobsPdfIsSoundAndItsPictureLiesOnItsDots) {
 // A temporary PDF that cannot be made, or cannot be written whole: one message naming the
 // printer, nothing handed over, nothing left behind.
 TEST_F(RealDialog, ATemporaryPdfThatCannotBeWrittenEndsInOneMessage) {
-  TCupsTarget office(Device(), "Office");
+  StandInCups cups;
+  TCupsTarget office(Device(), "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
-  AnswerForOffice(&asked);
+  AnswerForOffice(cups, &asked);
   int handedOver = 0;
-  testing_hooks::SetCupsSender([&](const TCupsRequest&) { ++handedOver; });
+  cups.Sender = [&](const TCupsRequest&) { ++handedOver; };
   const fs::path temporary = folder_ / "tmp";
   fs::create_directories(temporary);
   std::ofstream(folder_ / "a-file") << "not a folder\n";
@@ -457,8 +464,6 @@ TEST_F(RealDialog, ATemporaryPdfThatCannotBeWrittenEndsInOneMessage) {
   } else {
     unsetenv("TMPDIR");
   }
-  testing_hooks::SetCupsSender({});
-  testing_hooks::SetDestinationAsker({});
 }
 
 }  // namespace

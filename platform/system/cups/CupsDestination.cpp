@@ -11,18 +11,12 @@
 #include <utility>
 
 #include "CupsDescription.h"
-#include "CupsTestingHooks.h"
 #include "PrinterError.h"
 #include "QuotedFileName.h"
 
 namespace {
 
 constexpr int kTimeoutMilliseconds = 30000;
-
-testing_hooks::TDestinationAsker& Asker() {
-  static testing_hooks::TDestinationAsker asker;
-  return asker;
-}
 
 // The queue and the instance of "Office/duplex".
 std::pair<std::string, std::string> Split(const std::string& queue) {
@@ -182,16 +176,10 @@ std::pair<http_t*, cups_dest_t*> Connect(const std::string& queue) {
 
 TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& chosen,
                                  const TDestinationPaper& paper) {
-  if (Asker()) {
-    return Asker()(queue, chosen, paper);
-  }
   return AskPrintingSystem(queue, chosen, paper);
 }
 
 void CheckDestination(const std::string& queue) {
-  if (Asker()) {
-    return;
-  }
   const auto [http, dest] = Connect(queue);
   cupsFreeDests(1, dest);
   httpClose(http);
@@ -261,10 +249,6 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
 }
 
 }  // namespace
-
-void testing_hooks::SetDestinationAsker(TDestinationAsker asker) {
-  Asker() = std::move(asker);
-}
 
 std::string CupsFailureReason() {
   switch (cupsLastError()) {

@@ -9,15 +9,9 @@
 #include <utility>
 
 #include "CupsDestination.h"
-#include "CupsTestingHooks.h"
 #include "PrinterError.h"
 
 namespace {
-
-testing_hooks::TCupsSender& Sender() {
-  static testing_hooks::TCupsSender sender;
-  return sender;
-}
 
 EPrinterError Refused(const std::string& queue, const std::string& title, const std::string& why) {
   return EPrinterError("The printer \"" + queue + "\" did not take the print job \"" + title +
@@ -215,13 +209,5 @@ void SendWithLibcups(const TCupsRequest& request) {
 }  // namespace
 
 void SendToCups(const TCupsRequest& request) {
-  if (Sender()) {
-    Sender()(request);
-    return;
-  }
   SendWithLibcups(request);
-}
-
-void testing_hooks::SetCupsSender(TCupsSender sender) {
-  Sender() = std::move(sender);
 }

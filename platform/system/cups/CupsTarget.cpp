@@ -19,8 +19,8 @@ namespace {
 
 class CupsSink : public TPdfSink {
  public:
-  explicit CupsSink(TCupsRequest request)
-      : request_(std::move(request)), file_(QDir::tempPath() + "/korvane-XXXXXX.pdf") {
+  CupsSink(TCupsRequest request, TCupsQueues& cups)
+      : request_(std::move(request)), cups_(cups), file_(QDir::tempPath() + "/korvane-XXXXXX.pdf") {
     // The handlers that remove it are there before the file is, and a signal waits until it
     // is registered with them.
     const TSignalsHeld held;
@@ -44,7 +44,7 @@ class CupsSink : public TPdfSink {
       throw EPrinterError("Cannot write the temporary file of the print job \"" + request_.Title +
                           "\" for the printer \"" + request_.Queue + "\": " + reason + ".");
     }
-    SendToCups(request_);
+    cups_.Send(request_);
     file_.remove();
   }
 
@@ -54,6 +54,7 @@ class CupsSink : public TPdfSink {
 
  private:
   TCupsRequest request_;
+  TCupsQueues& cups_;
   QTemporaryFile file_;
   std::unique_ptr<TRemovedOnSignal> removedOnSignal_;  // a killed program leaves no PDF behind
 };
@@ -148,8 +149,8 @@ struct TCupsTarget::TQueueAnswer {
   }
 };
 
-TCupsTarget::TCupsTarget(QPrinter& printer, std::string queue)
-    : printer_(printer), queue_(std::move(queue)) {}
+TCupsTarget::TCupsTarget(QPrinter& printer, std::string queue, TCupsQueues& cups)
+    : printer_(printer), queue_(std::move(queue)), cups_(cups) {}
 
 const TCupsTarget::TQueueAnswer& TCupsTarget::Answer(const std::string& queue) {
   const QPageSize paper = printer_.pageLayout().pageSize();
@@ -159,7 +160,7 @@ const TCupsTarget::TQueueAnswer& TCupsTarget::Answer(const std::string& queue) {
   // since the last command, never within one.
   if (answer_ == nullptr || !answer_->Answers(queue, chosen, asked)) {
     auto answer = std::make_shared<TQueueAnswer>();
-    answer->Page = DestinationPage(queue, chosen, asked);
+    answer->Page = cups_.Page(queue, chosen, asked);
     answer->Geometry = WholeDotGeometry(ExactPaper(paper, answer->Page), answer->Page.DotsPerInch);
     answer->Queue = queue;
     answer->Chosen = std::move(chosen);
@@ -211,7 +212,7 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
       request.Format = "application/vnd.cups-raster";
     }
   }
-  auto sink = std::make_unique<CupsSink>(std::move(request));
+  auto sink = std::make_unique<CupsSink>(std::move(request), cups_);
   return std::make_unique<TDotPagesSurface>(title, geometry, std::move(sink));
 }
 

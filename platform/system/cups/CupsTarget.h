@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CupsDestination.h"
+#include "CupsQueues.h"
 #include "DotPagesPdf.h"
 #include "PrintTarget.h"
 
@@ -25,8 +26,9 @@ TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch);
 
 class TCupsTarget : public TPrintTarget {
  public:
-  // Jobs go to the queue chosen on the printer, or to queue when one is named.
-  explicit TCupsTarget(QPrinter& printer, std::string queue = {});
+  // Jobs go to the queue chosen on the printer, or to queue when one is named, through cups.
+  explicit TCupsTarget(QPrinter& printer, std::string queue = {},
+                       TCupsQueues& cups = LibcupsQueues());
   std::unique_ptr<TSurface> StartJob(const std::string& title) override;
   // A new command asks the printing system afresh: its jobs share one answer.
   void BeginCommand() override;
@@ -42,5 +44,6 @@ class TCupsTarget : public TPrintTarget {
 
   QPrinter& printer_;
   std::string queue_;
+  TCupsQueues& cups_;
   std::shared_ptr<const TQueueAnswer> answer_;  // the command's, once asked
 };
