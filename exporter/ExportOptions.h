@@ -72,18 +72,6 @@ struct TParseResult {
 // Reads the arguments after the program name. Looks at nothing but the arguments.
 TParseResult ParseExportOptions(const std::vector<std::string>& arguments);
 
-struct TPageArea;
-// Tiles the ring or the tape over the usable area of a printer's pages, in the pair the run
-// draws in (known once the queue is chosen); returns why the area is too small, else "".
-std::string FitScaleSheet(TExportOptions& options, const TPageArea& area);
-
-// The ring's pages that --pages names, in the options' ring, and the tape's by number; each
-// returns why it cannot be, else "".
-std::string ChooseRingPages(TExportOptions& options);
-std::string ChooseTapePages(TExportOptions& options);
-// The bill of pages of the ring or the tape: their names or pieces, and the sheets of paper.
-std::string PageBill(const TExportOptions& options);
-
 // The readers of the options' values, shared by the commands: a value in tenths with at most one
 // decimal ("600.0" is 6000) and a whole number, each within lowest and highest; they throw
 // TBadInput (CommandLine.h) with a line that starts with the option.

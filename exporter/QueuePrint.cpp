@@ -11,6 +11,7 @@
 #include "PrintingService.h"
 #include "QuotedFileName.h"
 #include "RecordedJobs.h"
+#include "ScaleSheetPages.h"
 #include "SettingRanges.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "PrinterError.h"
 #include "PrintingService.h"
 #include "ResolutionMemory.h"
+#include "ScaleSheetPages.h"
 #include "SettingsForm.h"
 #include "StrokeFont.h"
 

@@ -15,6 +15,7 @@
 #include "RecordedJobs.h"
 #include "ResolutionCommand.h"
 #include "ResolutionMemory.h"
+#include "ScaleSheetPages.h"
 #include "ScalesWindow.h"
 #include "SettingRanges.h"
 #include "SettingsForm.h"
