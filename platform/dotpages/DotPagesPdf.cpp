@@ -1,11 +1,10 @@
 #include "DotPagesPdf.h"
 
-#include <zlib.h>
-
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include "Deflater.h"
 #include "PrinterError.h"
 
 namespace {
@@ -76,38 +75,18 @@ void TDotPagesPdf::AddPage(const TDotPageGeometry& page, const TRows& rows) {
         std::to_string(page.Height) +
         "/ColorSpace/DeviceGray/BitsPerComponent 1/Interpolate false/Filter/FlateDecode/Length " +
         Reference(length) + ">>\nstream\n");
-  z_stream z{};
   // Rows of one bit a dot are mostly white runs: run-length matching packs them as well as a
   // full search does, several times faster.
-  if (deflateInit2(&z, 6, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+  TDeflater deflater(TDeflater::TFraming::Zlib, TDeflater::TSearch::Runs);
+  if (!deflater.Began()) {
     throw EPrinterError("Not enough memory to pack a page for the printer.");
   }
-  unsigned char out[64 * 1024];
   const std::size_t streamStart = written_;
-  const auto pump = [&](int flush) {
-    int status = Z_OK;
-    do {
-      z.next_out = out;
-      z.avail_out = sizeof(out);
-      status = deflate(&z, flush);
-      const std::size_t produced = sizeof(out) - z.avail_out;
-      if (produced > 0) {
-        Write(out, produced);
-      }
-    } while (z.avail_out == 0 && status != Z_STREAM_END);
-  };
-  try {
-    for (int y = 0; y < page.Height; ++y) {
-      z.next_in = const_cast<unsigned char*>(rows(y));
-      z.avail_in = static_cast<uInt>(rowBytes);
-      pump(Z_NO_FLUSH);
-    }
-    pump(Z_FINISH);
-  } catch (...) {
-    deflateEnd(&z);
-    throw;
+  const auto write = [this](const unsigned char* bytes, std::size_t size) { Write(bytes, size); };
+  for (int y = 0; y < page.Height; ++y) {
+    deflater.Deflate(rows(y), static_cast<std::size_t>(rowBytes), TDeflater::TFlush::None, write);
   }
-  deflateEnd(&z);
+  deflater.Deflate(nullptr, 0, TDeflater::TFlush::Finish, write);
   const std::size_t streamLength = written_ - streamStart;
   Write("\nendstream\n");
   EndObject();

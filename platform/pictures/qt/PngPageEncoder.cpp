@@ -8,6 +8,8 @@
 #include <exception>
 #include <new>
 
+#include "Deflater.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -194,36 +196,26 @@ void TPngPageEncoder::CloseSegment(bool last) {
 }
 
 bool TPngPageEncoder::Deflate(Segment& segment, std::vector<unsigned char>& out) {
-  z_stream stream{};
-  if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, segment.sparse ? Z_RLE : Z_DEFAULT_STRATEGY) !=
-      Z_OK) {
+  TDeflater deflater(TDeflater::TFraming::Raw,
+                     segment.sparse ? TDeflater::TSearch::Runs : TDeflater::TSearch::Full);
+  if (!deflater.Began()) {
     return false;
   }
-  struct Ended {
-    z_stream& stream;
-    ~Ended() { deflateEnd(&stream); }
-  } ended{stream};
   // Runs look one byte back only: the rows before are of use to the search alone.
   if (!segment.sparse && !segment.dictionary.empty() &&
-      deflateSetDictionary(&stream, segment.dictionary.data(),
-                           static_cast<uInt>(segment.dictionary.size())) != Z_OK) {
+      !deflater.SetDictionary(segment.dictionary.data(), segment.dictionary.size())) {
     return false;
   }
-  // Room for the worst case and the flush's marker.
-  const std::size_t bound = deflateBound(&stream, segment.rows.size()) + 64;
-  if (out.size() < bound) {
-    out.resize(bound);
-  }
-  stream.next_in = segment.rows.data();
-  stream.avail_in = static_cast<uInt>(segment.rows.size());
-  stream.next_out = out.data();
-  stream.avail_out = static_cast<uInt>(out.size());
+  out.clear();
   // A segment ends on a byte boundary, so that the next one's blocks follow it as they are.
-  const int result = deflate(&stream, segment.last ? Z_FINISH : Z_SYNC_FLUSH);
-  if (stream.avail_in != 0 || result != (segment.last ? Z_STREAM_END : Z_OK)) {
+  if (!deflater.Deflate(segment.rows.data(), segment.rows.size(),
+                        segment.last ? TDeflater::TFlush::Finish : TDeflater::TFlush::ToByte,
+                        [&out](const unsigned char* bytes, std::size_t size) {
+                          out.insert(out.end(), bytes, bytes + size);
+                        })) {
     return false;
   }
-  segment.deflated.assign(out.data(), out.data() + (out.size() - stream.avail_out));
+  segment.deflated.assign(out.begin(), out.end());
   segment.adler = adler32(1, segment.rows.data(), static_cast<uInt>(segment.rows.size()));
   return true;
 }
