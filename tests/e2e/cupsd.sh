@@ -219,26 +219,39 @@ add_described_printers() {
   done
 }
 
-# A driverless (IPP Everywhere) printer as users get one: CUPS's own ippeveprinter, taking PWG
-# raster on a free loopback port and keeping every document it receives in DIR/everywhere,
-# added with -m everywhere as korvane-everywhere (A4, Normal quality) and
-# korvane-everywhere-letter (Letter, Draft). Its DNS-SD client needs a message bus to reach: a
-# private one in DIR, which registers nothing anywhere.
 # Whether the process listens on the loopback TCP port: a socket of its own in the kernel's
 # table of listening sockets. A connection alone could reach another daemon's printer, started
 # at the same time on the same port by a test run in parallel.
 listens_on() {
   local pid=$1 port inode
   port=$(printf '%04X' "$2")
-  for inode in $(awk -v port=":$port" '$2 ~ port "$" && $4 == "0A" { print $10 }' \
-    /proc/net/tcp /proc/net/tcp6 2>/dev/null); do
+  while read -r inode; do
     find "/proc/$pid/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q . && return 0
-  done
+  done < <(awk -v port=":$port" '$2 ~ port "$" && $4 == "0A" { print $10 }' /proc/net/tcp \
+    /proc/net/tcp6 2>/dev/null)
   return 1
 }
 
+# A loopback port to try: at random, or for this script's own test the ones it names first
+# (KORVANE_EVERYWHERE_PORTS, taken in turn).
+next_port() {
+  local ports
+  read -r -a ports <<< "${KORVANE_EVERYWHERE_PORTS:-}"
+  if [ "$tries" -lt "${#ports[@]}" ]; then
+    port=${ports[$tries]}
+  else
+    port=$((20000 + RANDOM % 40000))
+  fi
+  tries=$((tries + 1))
+}
+
+# A driverless (IPP Everywhere) printer as users get one: CUPS's own ippeveprinter, taking PWG
+# raster on a free loopback port and keeping every document it receives in DIR/everywhere,
+# added with -m everywhere as korvane-everywhere (A4, Normal quality) and
+# korvane-everywhere-letter (Letter, Draft). Its DNS-SD client needs a message bus to reach: a
+# private one in DIR, which registers nothing anywhere.
 start_everywhere_printer() {
-  local tool bus port pid true_command
+  local tool bus port pid true_command tries=0
   tool=$(command -v ippeveprinter || echo /usr/sbin/ippeveprinter)
   [ -x "$tool" ] || unavailable "ippeveprinter is not installed (package: cups-ipp-utils)"
   bus=$(command -v dbus-daemon || echo /usr/bin/dbus-daemon)
@@ -251,7 +264,7 @@ start_everywhere_printer() {
   # seconds; one that does nothing finishes the job as soon as the document is in, kept (-k).
   true_command=$(type -P true)
   for _ in $(seq 1 20); do
-    port=$((20000 + RANDOM % 40000))
+    next_port
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock" setsid "$tool" -n localhost -p "$port" \
       -r off -k -K "$dir/everywhere-ssl" -d "$dir/everywhere" -c "$true_command" \
       -f image/pwg-raster -s 6000 "Korvane Everywhere" \
