@@ -31,6 +31,7 @@
 #include "PreviewView.h"
 #include "PrinterError.h"
 #include "ResolutionMemory.h"
+#include "RingSheet.h"
 #include "SettingsForm.h"
 #include "StrokeFont.h"
 #include "SystemPrinting.h"
@@ -42,8 +43,9 @@ QString SheetWords(const TExportOptions& options) {
     return QStringLiteral("%1.%2 mm").arg(tenths / 10).arg(tenths % 10);
   };
   if (options.Scale == TScaleSheet::Ring) {
-    return QObject::tr("Azimuth ring of %1 diameter, band %2")
-        .arg(mm(options.Ring.Diameter), mm(options.Ring.Band));
+    return QObject::tr("%1 of %2 diameter, band %3")
+        .arg(QString::fromStdString(RingTitle(options.Ring)), mm(options.Ring.Diameter),
+             mm(options.Ring.Band));
   }
   const TTapeSettings& tape = options.Tape;
   return QObject::tr("Degree tape %1 to %2 degrees for a circle of %3 %4, width %5")
