@@ -221,9 +221,10 @@ class TOptionValues {
     RequireSheet(words_.Given, "--reads", vernier, "the vernier");
     RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape || vernier,
                  "the altitude and protractor sheets, the ring and the tape");
-    for (const char* option : {"--band", "--zero", "--double", "--letters"}) {
+    for (const char* option : {"--band", "--zero", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
+    RequireSheet(words_.Given, "--double", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--numbering", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
@@ -646,6 +647,9 @@ class TOptionValues {
         throw TBadInput{"--numbering: " + numbering + " numbers a scale of hours"};
       }
       tape.Marks.HourSign = numbering == "24h";
+    }
+    if (words_.Has("--double")) {
+      tape.Double = ChosenWord(ScaleOption("--double"), words_.Value("--double")) == "yes";
     }
     tape.From = ScaleOption("--from").Range.Start;
     tape.To = RangeAround(tape.Marks);

@@ -13,8 +13,6 @@ namespace {
 // The band holds, from the reading circle inward: the graduations, the numbers, the letters,
 // each a gap clear of what lies outside it, and a gap inside the last.
 constexpr long double kTextClearance = 1;  // mm between a guide line and a text
-// A letter's width, of its height.
-constexpr long double kNameWidth = 0.7L;
 
 long double Millimetres(int tenths) {
   return tenths * (1.0L / 10);
@@ -92,8 +90,8 @@ TScaleFit RingFit(const TRingSettings& settings) {
     const TRowNames names = RingRowNames(settings);
     const std::size_t letters = std::strlen(names.First) + std::strlen(names.Second);
     const long double namesInner = sizes.LabelRadius - fit.Number / 2;
-    fit.SpacedNumber = std::min(
-        fit.SpacedNumber, (ArcMm(settings, namesInner) - kTextGap) / (letters * (kNameWidth / 2)));
+    fit.SpacedNumber = std::min(fit.SpacedNumber, (ArcMm(settings, namesInner) - kTextGap) /
+                                                      (letters * (kLetterWidth / 2)));
   }
   fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
                                   (inner * (2 * kPi)) / 360);
@@ -194,7 +192,6 @@ TRingText CentredText(const TRingSizes& sizes, const std::string& text, long dou
 }
 
 constexpr const char* kLetters[] = {"N", "E", "S", "W"};
-constexpr long double kLetterWidth = kNameWidth;
 
 }  // namespace
 

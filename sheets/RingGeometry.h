@@ -67,10 +67,6 @@ std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes
 std::string RingNumber(const TRingSettings& settings, int value);
 
 // The words that name the first and the second row beside their 0.
-struct TRowNames {
-  const char* First;
-  const char* Second;
-};
 TRowNames RingRowNames(const TRingSettings& settings);
 
 // The corners of a circle of radius (mm) drawn as chords none of which strays half a dot from
