@@ -46,13 +46,12 @@ long double TapeLength(const TTapeSettings& settings) {
 }
 
 TTapeSizes MeasureTape(const TTapeSettings& settings) {
+  const long double width = settings.Width * (1.0L / 10);
   TTapeSizes sizes;
-  sizes.Dots = MeasurePageDots(settings.Pages);
-  sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  SetUpScaleSheet(sizes, settings.Pages, width);
   sizes.Circumference = TapeCircumference(settings);
   sizes.Length = TapeLength(settings);
-  sizes.Width = settings.Width * (1.0L / 10);
-  sizes.Lengths = MeasureMarkLengths(sizes.Width);
+  sizes.Width = width;
   // The numbers below the graduations, a gap from the longest.
   const long double height =
       NumberSizeMm(settings.Marks, NumberSpacing(settings, sizes.Circumference));
@@ -118,20 +117,13 @@ int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int units)
 }
 
 std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
-  const TScaleSteps steps = MeasureSteps(settings.Marks);
-  std::vector<TScaleMark> marks;
-  for (int units = TapeFirstUnits(settings); units <= TapeLastUnits(settings);
-       units += steps.Step) {
-    TScaleMark mark;
-    mark.Value = UnitsValue(settings.Marks, steps, units);
-    mark.Rank = UnitsRank(settings.Marks, steps, units);
-    const long double length = sizes.Lengths.Of(mark.Rank);
-    const int y = TapeMarkY(settings, sizes, units);
-    mark.Reading = {0, y};
-    mark.Inner = {DotsX(sizes.Dots, length), y};
-    marks.push_back(mark);
-  }
-  return marks;
+  // Across the tape from its reading edge.
+  return ScaleGraduations(
+      settings.Marks, MeasureSteps(settings.Marks), sizes.Lengths, TapeFirstUnits(settings),
+      TapeLastUnits(settings), [&](int units, long double length) {
+        const int y = TapeMarkY(settings, sizes, units);
+        return std::pair{TSheetDot{0, y}, TSheetDot{DotsX(sizes.Dots, length), y}};
+      });
 }
 
 namespace {

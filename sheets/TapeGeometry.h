@@ -11,15 +11,14 @@
 #include "Real.h"
 #include "ScaleMarks.h"
 #include "ScaleSettings.h"
+#include "ScaleSheetSizes.h"
 
-// The quantities worked out once per job; lengths in millimetres.
-struct TTapeSizes {
-  TPageDots Dots;
-  TLineWeights Weights;
+// The quantities worked out once per job, the graduations across the tape from its reading
+// edge; lengths in millimetres.
+struct TTapeSizes : TScaleSheetSizes {
   Real Circumference;  // of the circle the tape wraps: 360 of its degrees
   Real Length;         // from the first mark to the last
   Real Width;
-  TMarkLengths Lengths;
   Real NumberX;          // the middle of the numbers, across the tape
   Real SecondX;          // of the second row, where there is one
   Real LabelX;           // of the rows' names
