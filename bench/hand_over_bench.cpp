@@ -1,7 +1,8 @@
 // The hand-over of a job to a CUPS queue, from the job's last page drawn to the job queued, and
 // the size of the document queued, at 300, 600 and 1200 dots per inch. The printing system's
-// answers and its taking of the job are the tests' stand-ins (CupsTestingHooks.h), so that only
-// the program's own work is measured and no printer of the machine is asked or used.
+// answers and its taking of the job are the tests' stand-ins (a TCupsQueues of its own,
+// CupsQueues.h), so that only the program's own work is measured and no printer of the machine is
+// asked or used.
 
 #include <benchmark/benchmark.h>
 

@@ -136,9 +136,9 @@ std::string PageBill(const TExportOptions& options) {
     const std::vector<std::string> names = RingPageNames(layout);
     const std::vector<std::string>& printed =
         options.Ring.Chosen.empty() ? names : options.Ring.Chosen;
-    bill = "Azimuth ring " + TenthsText(options.Ring.Diameter) + " mm on " + paper + ": " +
-           std::to_string(printed.size()) + " of its " + std::to_string(names.size()) + " pages, " +
-           std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
+    bill = RingTitle(options.Ring) + " " + TenthsText(options.Ring.Diameter) + " mm on " + paper +
+           ": " + std::to_string(printed.size()) + " of its " + std::to_string(names.size()) +
+           " pages, " + std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
            " sheets of paper\n";
     int row = -1;
     std::string line;

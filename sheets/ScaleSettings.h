@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PaperSizes.h"
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 
@@ -35,8 +36,8 @@ inline constexpr TTenthsRange kDivisionsRange{2, 3600, 360};
 struct TTilePages {
   int DotsPerInchHor = 3607;  // tenths of a dot per inch
   int DotsPerInchVer = 3615;
-  int PaperWidth = 2100;  // tenths of a millimetre
-  int PaperHeight = 2970;
+  int PaperWidth = PaperSize(TPaper::A4).Width;  // tenths of a millimetre
+  int PaperHeight = PaperSize(TPaper::A4).Height;
   int Overlap = kOverlapRange.Start;  // how far neighbouring pieces share the sheet
   // The part of each page a tile may cover, in the sheet's dots right of and below its dot
   // (0, 0): a file page within its margins, a printer's printable area. None (0): the paper,
@@ -97,6 +98,9 @@ struct TTapeSettings {
   // 360 (350 to 10 is the 20 degrees across 0).
   int From = kTapeFromRange.Start;
   int To = kTapeToRange.Start;
+  // A second row of numbers beyond the first, running the other way, each row named by a word
+  // beside its 0, as on the ring.
+  bool Double = false;
   // The pages to print by number, from 1, in order; none for every page.
   std::vector<int> Chosen;
 };
