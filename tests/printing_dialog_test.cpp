@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
@@ -304,6 +305,37 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   }
   EXPECT_TRUE(session_.Errors().empty());
   EXPECT_FALSE(fs::exists(file_)) << "a job went to the PDF file as well";
+}
+
+// The page a command's sheet is tiled on is the one its jobs are drawn on: asked of the
+// printing system once a command, and again only for another paper or the next command.
+TEST_F(RealDialog, TheChosenPageIsAskedOnceACommandAndKeptForItsJobs) {
+  StandInCups cups;
+  TCupsTarget office(Device(), "Office", cups);
+  std::vector<std::string> papers;
+  int dots = 600;
+  cups.Asker = [&](const std::string&, const TChosenDots&, const TDestinationPaper& paper) {
+    papers.push_back(paper.Name);
+    return TDestinationPage{dots, {}};
+  };
+  const QPageSize before = Device().pageLayout().pageSize();
+  Device().setPageSize(QPageSize(QPageSize::A4));
+  office.BeginCommand();
+  EXPECT_EQ(office.ChosenGeometry().DotsPerInch, 600);
+  // The printing system's answer changes while the command runs: its jobs keep the first.
+  dots = 300;
+  for (int job = 0; job < 2; ++job) {
+    office.StartJob("Job")->Abandon();
+  }
+  EXPECT_EQ(office.ChosenGeometry().DotsPerInch, 600);
+  EXPECT_EQ(papers, std::vector<std::string>{"A4"});
+
+  Device().setPageSize(QPageSize(QPageSize::Letter));
+  EXPECT_EQ(office.ChosenGeometry().DotsPerInch, 300) << "another paper is asked afresh";
+  office.BeginCommand();
+  office.StartJob("Next")->Abandon();
+  EXPECT_EQ(papers, (std::vector<std::string>{"A4", "Letter", "Letter"}));
+  Device().setPageSize(before);
 }
 
 TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
