@@ -15,6 +15,7 @@
 #include "ShellWindows.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(Start, TheToolWindowsAreThereBeforeTheFirstKeyReachesTheMainWindow) {
   int made = 0;
   testing_hooks::QueueCall([&] {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(frmMain->Widget(), &press);
+    QCoreApplication::sendEvent(WidgetOf(*frmMain), &press);
     madeAfterTheKey = frmCalibrate != nullptr;
     Application->ProcessMessages();  // the main window exposed and painted
     Application->Terminate();

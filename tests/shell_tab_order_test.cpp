@@ -15,6 +15,7 @@
 #include "ShellWindows.h"
 #include "ShownForm.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
     other->SetVisible(false);
   }
   window.SetVisible(true);
-  ASSERT_TRUE(MakeActive(window.Widget()));
+  ASSERT_TRUE(MakeActive(WidgetOf(window)));
   for (const auto& c : cases) {
     TRadioButton* thickness = window.*c.thickness;
     TRadioButton* annotate = window.*c.annotate;
@@ -118,7 +119,7 @@ TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
     const std::vector<std::string> expected = {
         "btnPrint", "btnMainMenu", "vsbDotsPerInchVer", "hsbDotsPerInchHor",
         "hsbWidth", "vsbLength",   thickness->Name(),   annotate->Name()};
-    window.btnPrint->Widget()->setFocus(Qt::OtherFocusReason);
+    WidgetOf(*window.btnPrint)->setFocus(Qt::OtherFocusReason);
     for (const bool backwards : {false, true}) {
       std::vector<std::string> visited;
       for (std::size_t press = 0; press < expected.size(); ++press) {

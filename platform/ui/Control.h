@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
 class TControlView;
 
 class TObject {
@@ -97,8 +96,7 @@ class TControl : public TObject {
   void SetFont(const TFontSpec& font);
   const TFontSpec& Font() const;
 
-  // The control's widget on screen; none without a window system.
-  QWidget* Widget() const;
+  // The control's view on screen (its widget: qt/ControlWidget.h); none without a window system.
   TControlView* View() const { return view_.get(); }
   // From the view: the size the widget took by itself (a label fitted to its text, a window
   // resized by the user).

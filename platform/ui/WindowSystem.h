@@ -24,6 +24,9 @@ class TWindowSystem {
   virtual void ShowError(const std::string& message) = 0;
   // Runs call from the message loop after the messages already waiting.
   virtual void QueueCall(std::function<void()> call) = 0;
+  // A window was shown or hidden; its view has shown that already. For a window system that
+  // follows the windows (the tests' own does); nothing else to do on screen.
+  virtual void VisibilityChanged(TForm& /*form*/, bool /*visible*/) {}
 };
 
 // The window system of this run, or none.

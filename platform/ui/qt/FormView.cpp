@@ -282,7 +282,7 @@ class FormView : public TWidgetView {
 
 TControl* FindControl(const TWinControl& container, const QWidget* widget) {
   for (const auto& child : container.Children()) {
-    if (child->Widget() == widget) {
+    if (WidgetOf(*child) == widget) {
       return child.get();
     }
     if (auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
@@ -327,7 +327,7 @@ std::vector<TControl*> TForm::TabSequence() {
   }
   // The same test as Qt's own Tab handling: takes Tab focus, enabled, not hidden in the form.
   std::vector<TControl*> sequence;
-  QWidget* form = Widget();
+  QWidget* form = WidgetOf(*this);
   QWidget* first = view->FirstInTabOrder();
   QWidget* start = first != nullptr ? first : form;
   QWidget* w = start;
