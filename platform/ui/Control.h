@@ -3,8 +3,8 @@
 //
 // A control holds its own state. Where the program has a window system (WindowSystem.h), each
 // control also has a view, its widget on screen, which shows that state and hands the user's
-// changes back; a program without one (the exporter) has controls without widgets, which its
-// windows read and print from all the same.
+// changes back; without one, controls have no widgets and keep and change their state all the
+// same.
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // What puts the windows on screen: the controls' views and the message loop. The program and
-// its tests have one (the platform session sets it); a program that only prints (the exporter)
-// has none: its windows are never shown, and their controls keep their state without widgets.
+// its tests have one (the platform session sets it). Without one, as before the platform has
+// started, controls keep their state without widgets and there is no message loop to run.
 
 #include <functional>
 #include <memory>
