@@ -6,6 +6,7 @@
 
 #include "ExportRun.h"
 #include "PageArea.h"
+#include "PaperSizes.h"
 #include "PrinterError.h"
 #include "PrintingModule.h"
 #include "QuotedFileName.h"
@@ -33,7 +34,7 @@ TQueueChoice Choice(const TExportOptions& options) {
   choice.Queue = options.Queue;
   choice.Options = options.PrintOptions;
   if (options.PaperGiven) {
-    choice.Paper = options.Paper == TPaper::A4 ? "A4" : "Letter";
+    choice.Paper = PaperSize(options.Paper).Name;
   }
   return choice;
 }

@@ -7,11 +7,11 @@
 #include <ostream>
 
 #include "CommandLine.h"
+#include "DotLengths.h"
 #include "ExportHelp.h"
 #include "ExportOptions.h"
 #include "ExportRun.h"
 #include "SettingRanges.h"
-#include "WholeDots.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
+#include "DecimalText.h"
 #include "PrinterError.h"
 #include "RingGeometry.h"
 #include "StrokeFont.h"
@@ -21,14 +21,7 @@ constexpr long double kCapShare = 0.64L;
 constexpr long double kMarginMm = 5;
 
 std::string Mm(long double micrometres) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.3Lf", micrometres / kMicrometres);
-  std::string number = text;
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') {
-    number.pop_back();
-  }
-  return number == "-0" ? "0" : number;
+  return TrimmedDecimal(micrometres / kMicrometres, 3);
 }
 
 class TWholeSvg {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "DotLengths.h"
 #include "ExportRun.h"
 #include "PageArea.h"
 #include "PageBands.h"
@@ -35,7 +36,7 @@ QImage PagePicture(const TRecordedJobs& jobs, int page, int dotsPerInch, QSize s
     throw EPrinterError("Not enough memory for a page picture.");
   }
   picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-  const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+  const int dotsPerMetre = DotsPerMetre(dotsPerInch);
   picture.setDotsPerMeterX(dotsPerMetre);
   picture.setDotsPerMeterY(dotsPerMetre);
   for (int y = 0; y < height; ++y) {

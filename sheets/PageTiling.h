@@ -26,7 +26,9 @@ struct TPageDots {
 };
 TPageDots MeasurePageDots(const TTilePages& pages);
 
-// Millimetres to dots of a sheet, once rounded.
+// Millimetres to dots of a sheet, once rounded (ties to even) from the stored dots per
+// millimetre: the sheets' own arithmetic for any length, not the exact quotient of whole tenths
+// (DotLengths.h), from which it parts at some ties.
 int DotsX(const TPageDots& dots, long double millimetres);
 int DotsY(const TPageDots& dots, long double millimetres);
 

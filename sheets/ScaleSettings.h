@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PaperSizes.h"
 #include "SettingRanges.h"
 #include "SheetInputs.h"
 
@@ -35,8 +36,8 @@ inline constexpr TTenthsRange kDivisionsRange{2, 3600, 360};
 struct TTilePages {
   int DotsPerInchHor = 3607;  // tenths of a dot per inch
   int DotsPerInchVer = 3615;
-  int PaperWidth = 2100;  // tenths of a millimetre
-  int PaperHeight = 2970;
+  int PaperWidth = PaperSize(TPaper::A4).Width;  // tenths of a millimetre
+  int PaperHeight = PaperSize(TPaper::A4).Height;
   int Overlap = kOverlapRange.Start;  // how far neighbouring pieces share the sheet
   // The part of each page a tile may cover, in the sheet's dots right of and below its dot
   // (0, 0): a file page within its margins, a printer's printable area. None (0): the paper,

@@ -1,7 +1,7 @@
 #pragma once
-// The papers that the exporter's pages and pictures are drawn on.
+// Where on the paper the exporter's pages and pictures are drawn.
 
-enum class TPaper { A4, Letter };
+#include "PaperSizes.h"
 
 // Where a page's dot (0, 0) lies: this many dots of its grid in from the paper's left and top
 // edges. A margin, so that a page printed at 100 % keeps its sheet off the printer's border.

@@ -1,11 +1,11 @@
 #include "ImageTarget.h"
 
 #include <QImage>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "DotDrawing.h"
+#include "DotLengths.h"
 #include "PageImageImpl.h"
 #include "PagePictures.h"
 
@@ -23,7 +23,7 @@ struct DrawnPage {
 TPageImage Picture(const TDotRows& rows, int dotsPerInch) {
   TPageImage page(rows.Width(), rows.Height());
   QImage& image = page.Internals().image;
-  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  const int dotsPerMetre = DotsPerMetre(dotsPerInch);
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
   for (int y = 0; y < rows.Height(); ++y) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "DecimalText.h"
+#include "DotLengths.h"
 #include "PageBands.h"
 #include "PngPageEncoder.h"
 #include "SvgDrawing.h"
@@ -16,31 +16,10 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-double PaperWidthMillimetres(TPaper paper) {
-  return paper == TPaper::A4 ? 210.0 : 215.9;
-}
-
-double PaperHeightMillimetres(TPaper paper) {
-  return paper == TPaper::A4 ? 297.0 : 279.4;
-}
-
 // A length of paper in dots of the grid, to a millionth of a dot: the view box that makes the
 // drawing the paper's size.
-std::string ExactDots(double millimetres, int dotsPerInch) {
-  char text[48];
-  const auto [end, failed] =
-      std::to_chars(text, text + sizeof(text), millimetres / kMillimetresPerInch * dotsPerInch,
-                    std::chars_format::fixed, 6);
-  std::string number(text, failed == std::errc() ? end : text);
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') {
-    number.pop_back();
-  }
-  return number;
-}
-
-int Dots(double millimetres, int dotsPerInch) {
-  return static_cast<int>(std::lround(millimetres * dotsPerInch / kMillimetresPerInch));
+std::string ExactDots(int tenthsOfMm, int dotsPerInch) {
+  return TrimmedDecimal(tenthsOfMm / 10.0 / kMillimetresPerInch * dotsPerInch, 6);
 }
 
 // The paper outside the clip, as four boxes of the page's dots: x, y, width, height.
@@ -61,11 +40,11 @@ std::vector<std::array<int, 4>> OutsideBoxes(int width, int height, TPageOrigin 
 }  // namespace
 
 int PaperWidthDots(int dotsPerInch, TPaper paper) {
-  return Dots(PaperWidthMillimetres(paper), dotsPerInch);
+  return PaperDots(PaperSize(paper).Width, dotsPerInch);
 }
 
 int PaperHeightDots(int dotsPerInch, TPaper paper) {
-  return Dots(PaperHeightMillimetres(paper), dotsPerInch);
+  return PaperDots(PaperSize(paper).Height, dotsPerInch);
 }
 
 void WritePngPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, const TByteSink& write,
@@ -88,7 +67,7 @@ std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, TPa
                     TPageClip clip) {
   TSvgDrawing drawing(dotsPerInch);
   draw(drawing);
-  const bool a4 = paper == TPaper::A4;
+  const TPaperSize size = PaperSize(paper);
   // The drawing's profile has no clipping paths: paper is laid over what lies outside the clip.
   std::string paperOver;
   if (clip.Any()) {
@@ -108,9 +87,8 @@ std::string SvgPage(int dotsPerInch, TPaper paper, const TPageDrawing& draw, TPa
   // The paper's exact size, and the page in dots of the grid as the view box, so that one dot
   // is exactly one dot of the grid.
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
-         std::string(a4 ? "210mm" : "8.5in") + "\" height=\"" + (a4 ? "297mm" : "11in") +
-         "\" viewBox=\"0 0 " + ExactDots(PaperWidthMillimetres(paper), dotsPerInch) + " " +
-         ExactDots(PaperHeightMillimetres(paper), dotsPerInch) +
+         std::string(size.StatedWidth) + "\" height=\"" + size.StatedHeight + "\" viewBox=\"0 0 " +
+         ExactDots(size.Width, dotsPerInch) + " " + ExactDots(size.Height, dotsPerInch) +
          "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\">\n"
          "<title>Korvane</title>\n" +
          group + drawing.Elements() + (moved ? "</g>\n" : "") + paperOver + "</svg>\n";

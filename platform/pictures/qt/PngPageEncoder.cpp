@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -12,9 +11,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "DotLengths.h"
+
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 // Large enough that priming each segment with the one before costs little, small enough that
 // the few in flight stay below a band's memory.
 constexpr std::size_t kSegmentBytes = 512 * 1024;
@@ -103,8 +103,7 @@ TPngPageEncoder::TPngPageEncoder(int width, int height, int dotsPerInch, const T
   header[8] = 1;  // one bit a dot, grey, deflated, filtered by rows, not interlaced
   WriteChunk("IHDR", header, sizeof(header));
   unsigned char physical[9] = {};
-  const auto dotsPerMetre =
-      static_cast<unsigned long>(std::lround(dotsPerInch * 1000.0 / kMillimetresPerInch));
+  const auto dotsPerMetre = static_cast<unsigned long>(DotsPerMetre(dotsPerInch));
   PutBigEndian(physical, dotsPerMetre);
   PutBigEndian(physical + 4, dotsPerMetre);
   physical[8] = 1;  // the unit is the metre

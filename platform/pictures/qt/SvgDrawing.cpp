@@ -3,10 +3,10 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
+#include "DecimalText.h"
+#include "DotLengths.h"
 #include "DotShapes.h"
 #include "PainterFont.h"
 
@@ -50,22 +50,11 @@ std::string Escaped(const std::string& text) {
 }  // namespace
 
 std::string SvgNumber(double value) {
-  char text[48];
-  // Whatever the locale: the point is always a point.
-  const auto [end, failed] =
-      std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 3);
-  std::string number(text, failed == std::errc() ? end : text);
-  if (number.find('.') != std::string::npos) {
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') {
-      number.pop_back();
-    }
-  }
-  return number == "-0" ? "0" : number;
+  return TrimmedDecimal(value, 3);
 }
 
 TSvgDrawing::TSvgDrawing(int dotsPerInch) : metrics_(1, 1, QImage::Format_Grayscale8) {
-  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  const int dotsPerMetre = DotsPerMetre(dotsPerInch);
   metrics_.setDotsPerMeterX(dotsPerMetre);
   metrics_.setDotsPerMeterY(dotsPerMetre);
 }
