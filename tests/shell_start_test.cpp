@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "ProgramWindows.h"
 #include "ShellWindows.h"
+#include "TabSequence.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
 #include "qt/ControlWidget.h"
@@ -289,7 +290,7 @@ TEST(ToolWindows, TabGoesPrintMainMenuResolutionPanelThenTheOptions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form->Name());
     std::vector<std::string> sequence;
-    for (TControl* control : c.form->TabSequence()) {
+    for (TControl* control : TabSequence(*c.form)) {
       sequence.push_back(control->Name());
     }
     EXPECT_EQ(sequence, c.sequence) << "the disabled edits are never visited";

@@ -14,6 +14,7 @@
 #include "Forms.h"
 #include "ShellWindows.h"
 #include "ShownForm.h"
+#include "TabSequence.h"
 #include "TestSession.h"
 #include "qt/ControlWidget.h"
 
@@ -54,7 +55,7 @@ TEST_F(TabOrderTest, TabFollowsTheTabOrderThroughPanelsAndSkipsWhatCannotTakeFoc
 
   auto sequence = [this] {
     std::vector<std::string> names;
-    for (TControl* control : Form().TabSequence()) {
+    for (TControl* control : TabSequence(Form())) {
       names.push_back(control->Name());
     }
     return names;
