@@ -116,18 +116,6 @@ std::string CeilTenths(long double millimetres) {
 
 // Why the texts cannot be drawn readably at this size, with what would fit; "" when they can.
 // depthOption names the band or the tape's width.
-// The numbers' spacing of N divisions by default: 1, 2 or 5 times a power of ten, some 36
-// numbers round the circle or fewer.
-int RoundSpacing(int divisions) {
-  for (int power = 1;; power *= 10) {
-    for (const int spacing : {power, 2 * power, 5 * power}) {
-      if (spacing * 36 >= divisions) {
-        return spacing;
-      }
-    }
-  }
-}
-
 std::string ReadableProblem(const TScaleFit& fit, const std::string& depthOption,
                             const TScaleMarks& marks) {
   const int numbersEvery = marks.NumbersEvery;
@@ -221,9 +209,10 @@ class TOptionValues {
     RequireSheet(words_.Given, "--reads", vernier, "the vernier");
     RequireSheet(words_.Given, "--lines", altitude || protractor || ring || tape || vernier,
                  "the altitude and protractor sheets, the ring and the tape");
-    for (const char* option : {"--band", "--zero", "--double", "--letters"}) {
+    for (const char* option : {"--band", "--zero", "--letters"}) {
       RequireSheet(words_.Given, option, ring, "the ring");
     }
+    RequireSheet(words_.Given, "--double", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--numbering", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--pages", ring || tape, "the ring and the tape");
     RequireSheet(words_.Given, "--list-pages", ring || tape, "the ring and the tape");
@@ -447,8 +436,10 @@ class TOptionValues {
                       std::string(hours ? "in minutes, such as 1" : "in degrees, such as 0.1")};
     }
     const std::string& reads = words_.Value("--reads");
-    vernier.Reads = hours ? ParseWholeNumber("--reads", reads, 1, 10, " minutes")
-                          : ParseTenths("--reads", reads, 1, 25, "degrees, one decimal");
+    const TTenthsRange range = UnitField("--reads", vernier.Marks.Unit).Range;
+    vernier.Reads =
+        hours ? ParseWholeNumber("--reads", reads, range.Lowest, range.Highest, " minutes")
+              : ParseTenths("--reads", reads, range.Lowest, range.Highest, "degrees, one decimal");
     if (VernierDivisions(vernier.Marks, vernier.Reads) == 0) {
       const std::string division = hours ? std::to_string(vernier.Marks.Division) + " minutes"
                                          : TenthsText(vernier.Marks.Division) + " degrees";
@@ -527,23 +518,26 @@ class TOptionValues {
       throw TBadInput{"--divisions applies only to --unit divisions"};
     }
     if (marks.Unit == TScaleUnit::Hours) {
-      marks.Division = 10;
+      const TUnitField division = UnitField("--division", TScaleUnit::Hours);
+      marks.Division = division.Range.Start;
       if (words_.Has("--division")) {
         const std::string& value = words_.Value("--division");
-        marks.Division = ParseWholeNumber("--division", value, 1, 20, " minutes");
-        const int offered[] = {1, 2, 5, 10, 20};
-        if (std::find(std::begin(offered), std::end(offered), marks.Division) ==
-            std::end(offered)) {
+        marks.Division = ParseWholeNumber("--division", value, division.Range.Lowest,
+                                          division.Range.Highest, " minutes");
+        const std::vector<std::string> offered = UnitChoices(division);
+        if (std::find(offered.begin(), offered.end(), std::to_string(marks.Division)) ==
+            offered.end()) {
           throw TBadInput{"--division: " + value +
                           " minutes is not offered; use 1, 2, 5, 10 or 20 minutes"};
         }
       }
+      const TUnitField every = UnitField("--numbers-every", TScaleUnit::Hours);
       marks.NumbersEvery =
           words_.Has("--numbers-every")
-              ? ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"), 60, 720,
-                                 " minutes")
-              : 60;
-      if (marks.NumbersEvery % 60 != 0) {
+              ? ParseWholeNumber("--numbers-every", words_.Value("--numbers-every"),
+                                 every.Range.Lowest, every.Range.Highest, " minutes")
+              : every.Range.Start;
+      if (marks.NumbersEvery % every.Step != 0) {
         throw TBadInput{"--numbers-every: " + std::to_string(marks.NumbersEvery) +
                         " minutes is not a whole number of hours; give 60, 120, 180 ..."};
       }
@@ -646,6 +640,9 @@ class TOptionValues {
         throw TBadInput{"--numbering: " + numbering + " numbers a scale of hours"};
       }
       tape.Marks.HourSign = numbering == "24h";
+    }
+    if (words_.Has("--double")) {
+      tape.Double = ChosenWord(ScaleOption("--double"), words_.Value("--double")) == "yes";
     }
     tape.From = ScaleOption("--from").Range.Start;
     tape.To = RangeAround(tape.Marks);
@@ -804,9 +801,9 @@ std::string PageBill(const TExportOptions& options) {
     const std::vector<std::string> names = RingPageNames(layout);
     const std::vector<std::string>& printed =
         options.Ring.Chosen.empty() ? names : options.Ring.Chosen;
-    bill = "Azimuth ring " + TenthsText(options.Ring.Diameter) + " mm on " + paper + ": " +
-           std::to_string(printed.size()) + " of its " + std::to_string(names.size()) + " pages, " +
-           std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
+    bill = RingTitle(options.Ring) + " " + TenthsText(options.Ring.Diameter) + " mm on " + paper +
+           ": " + std::to_string(printed.size()) + " of its " + std::to_string(names.size()) +
+           " pages, " + std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
            " sheets of paper\n";
     int row = -1;
     std::string line;

@@ -23,6 +23,7 @@
 #include "RecordedJobs.h"
 #include "RecordingSurface.h"
 #include "ResolutionCommand.h"
+#include "ScaleCopies.h"
 #include "SheetCopies.h"
 #include "SheetInputs.h"
 #include "StagedFiles.h"

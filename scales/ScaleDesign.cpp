@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "PageTiling.h"
 #include "RingGeometry.h"
@@ -23,7 +24,9 @@ bool Applies(const TScaleOption& option, TScaleSheet sheet) {
 }
 
 // Whether the design's unit reads the option: equal divisions are counted by --divisions
-// alone; hours and divisions have defaults of their own where a field holds the degrees'.
+// alone; the division and the numbers' spacing are the unit's own fields; the tape's range
+// and the numbering of hours and divisions have defaults of their own where a field holds the
+// degrees' start.
 bool UnitTakes(const TScaleDesign& design, const TScaleOption& option) {
   const std::string name = option.Name;
   const auto unit = design.Values.find("--unit");
@@ -34,15 +37,29 @@ bool UnitTakes(const TScaleDesign& design, const TScaleOption& option) {
   if (chosen == "degrees" || design.Values.count(name) == 0) {
     return true;
   }
-  if (name == "--division" && chosen == "divisions") {
-    return false;
+  if (name == "--division") {
+    return chosen != "divisions";
   }
   const bool startValue =
       option.Kind == TScaleOptionKind::Choice
           ? design.Values.at(name) == option.Start
           : design.Values.at(name) == ScaleValueText(option, option.Range.Start);
-  return !(startValue && (name == "--division" || name == "--numbers-every" || name == "--from" ||
-                          name == "--to" || name == "--numbering"));
+  return !(startValue && (name == "--from" || name == "--to" || name == "--numbering"));
+}
+
+// The circumference, as typed to the tenth of a millimetre, of a circle of that diameter as
+// the fields type it ("457.2"), read whatever the locale's decimal point.
+std::string CircumferenceOf(const std::string& diameter) {
+  long long tenths = 0;
+  for (const char c : diameter) {
+    if (c >= '0' && c <= '9') {
+      tenths = tenths * 10 + (c - '0');
+    }
+  }
+  if (diameter.find('.') == std::string::npos) {
+    tenths *= 10;
+  }
+  return TenthsText(static_cast<int>(std::lround(tenths * 3.141592653589793238462643383279L)));
 }
 
 }  // namespace
@@ -54,15 +71,30 @@ TScaleDesign DefaultDesign() {
     const int start = std::max(option.Range.Start, option.Range.Lowest);
     design.Values[option.Name] = choice ? option.Start : ScaleValueText(option, start);
   }
+  design.Values["--reads"] = TenthsText(UnitField("--reads", TScaleUnit::Degrees).Range.Start);
   return design;
+}
+
+bool VernierTakes(const std::string& option) {
+  for (const char* taken :
+       {"--diameter", "--circumference", "--unit", "--division", "--lines", "--paper"}) {
+    if (option == taken) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::vector<std::string> DesignArguments(const TScaleDesign& design, const std::string& output) {
   const bool tape = design.Sheet == TScaleSheet::Tape;
-  std::vector<std::string> words = {ScaleSheetName(design.Sheet), "-o", output};
+  std::vector<std::string> words = {
+      ScaleSheetName(design.Vernier ? TScaleSheet::Vernier : design.Sheet), "-o", output};
   for (const TScaleOption& option : ScaleOptions()) {
     const std::string name = option.Name;
     if (!Applies(option, design.Sheet) || design.Values.count(name) == 0) {
+      continue;
+    }
+    if (design.Vernier && !VernierTakes(name)) {
       continue;
     }
     if (tape && name == (design.ByCircumference ? "--diameter" : "--circumference")) {
@@ -81,7 +113,15 @@ std::vector<std::string> DesignArguments(const TScaleDesign& design, const std::
     } else if (name == "--direction" && tape && value == ScaleChoices(option, false).back()) {
       value = ScaleChoices(option, true).back();
     }
+    if (design.Vernier && tape && name == "--diameter") {
+      // A tape's vernier is straight, a degree of it a 360th of the circle the tape wraps.
+      words.insert(words.end(), {"--circumference", CircumferenceOf(value)});
+      continue;
+    }
     words.insert(words.end(), {name, value});
+  }
+  if (design.Vernier && design.Values.count("--reads") != 0) {
+    words.insert(words.end(), {"--reads", design.Values.at("--reads")});
   }
   words.insert(
       words.end(),

@@ -16,7 +16,10 @@ struct TScaleDesign {
   // Option -> value as typed ("--diameter" -> "457.2"); those of the other sheet are left out.
   std::map<std::string, std::string> Values;
   bool ByCircumference = false;  // the tape's circle given by its circumference
-  int DotsPerInchHor = 6000;     // tenths of a dot per inch
+  // The vernier of the ring or the tape rather than the scale itself: its circle, unit and
+  // division, and what it reads ("--reads" among the values).
+  bool Vernier = false;
+  int DotsPerInchHor = 6000;  // tenths of a dot per inch
   int DotsPerInchVer = 6000;
   int Grid = 600;  // the pages' dots per inch
   int Margin = kDefaultMargin;
@@ -24,6 +27,10 @@ struct TScaleDesign {
 
 // Every setting at its start value.
 TScaleDesign DefaultDesign();
+
+// Whether the vernier of a ring or a tape takes the scale's setting: its circle, its unit and
+// division, and the lines and paper, beside what it reads.
+bool VernierTakes(const std::string& option);
 
 // The exporter's command line for the design, writing to output (a .png, .pdf or .svg file).
 std::vector<std::string> DesignArguments(const TScaleDesign& design, const std::string& output);

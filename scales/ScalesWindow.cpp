@@ -31,9 +31,11 @@
 #include "PreviewView.h"
 #include "PrinterError.h"
 #include "ResolutionMemory.h"
+#include "RingSheet.h"
 #include "SettingsForm.h"
 #include "StrokeFont.h"
 #include "SystemPrinting.h"
+#include "VernierGeometry.h"
 
 namespace {
 
@@ -41,9 +43,18 @@ QString SheetWords(const TExportOptions& options) {
   const auto mm = [](int tenths) {
     return QStringLiteral("%1.%2 mm").arg(tenths / 10).arg(tenths % 10);
   };
+  if (options.Scale == TScaleSheet::Vernier) {
+    const TVernierSettings& vernier = options.Vernier;
+    return QObject::tr("Vernier of %1 divisions for a %2 %3")
+        .arg(VernierDivisions(vernier.Marks, vernier.Reads))
+        .arg(vernier.Circumference != 0 ? QObject::tr("tape of circumference")
+                                        : QObject::tr("ring of diameter"),
+             mm(vernier.Circumference != 0 ? vernier.Circumference : vernier.Diameter));
+  }
   if (options.Scale == TScaleSheet::Ring) {
-    return QObject::tr("Azimuth ring of %1 diameter, band %2")
-        .arg(mm(options.Ring.Diameter), mm(options.Ring.Band));
+    return QObject::tr("%1 of %2 diameter, band %3")
+        .arg(QString::fromStdString(RingTitle(options.Ring)), mm(options.Ring.Diameter),
+             mm(options.Ring.Band));
   }
   const TTapeSettings& tape = options.Tape;
   return QObject::tr("Degree tape %1 to %2 degrees for a circle of %3 %4, width %5")
@@ -211,7 +222,8 @@ void ScalesWindow::SettingsChanged() {
   const bool good = check_.Ok();
   print_->setEnabled(good);
   save_->setEnabled(good);
-  saveWhole_->setEnabled(good);
+  // The whole drawing is of the ring's or the tape's sheet; a vernier is one page already.
+  saveWhole_->setEnabled(good && check_.Options.Scale != TScaleSheet::Vernier);
   if (!good) {
     CancelPreview();
     statusBar()->showMessage(tr("Not drawn: %1").arg(QString::fromStdString(check_.Reason)));

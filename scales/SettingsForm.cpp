@@ -74,9 +74,29 @@ SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent) {
   margin_ = TenthsBox({0, kWidestMargin, kDefaultMargin}, kDefaultMargin, tr(" mm"));
   AddRow("--margin", tr("Margin"), margin_,
          tr("Saved pages start this far in from the paper's top-left corner."));
+  // Made last, so that the other fields keep their Alt letters; placed after the sheet and
+  // after the division.
+  make_ = new QComboBox;
+  make_->addItem(tr("The scale"));
+  make_->addItem(tr("Its vernier"));
+  AddRow("--make", tr("Make"), make_,
+         tr("The ring or the tape itself, or a vernier to read it finer."), 1);
+  reads_ = new QDoubleSpinBox;
+  reads_->setKeyboardTracking(true);
+  int division = 0;
+  QFormLayout::ItemRole role{};
+  form_->getWidgetPosition(rows_.at("--division").Label, &division, &role);
+  AddRow("--reads", tr("Vernier reads"), reads_, QString(), division + 1);
 
   connect(sheet_, &QComboBox::currentIndexChanged, this, &SettingsForm::SheetChanged);
+  connect(make_, &QComboBox::currentIndexChanged, this, &SettingsForm::SheetChanged);
   connect(circle_, &QComboBox::currentIndexChanged, this, &SettingsForm::CircleChanged);
+  // Before the fields' own signals, so that a change is checked with the fields it moves.
+  connect(static_cast<QComboBox*>(rows_.at("--unit").Editor), &QComboBox::currentIndexChanged, this,
+          &SettingsForm::UnitChanged);
+  connect(static_cast<QSpinBox*>(rows_.at("--divisions").Editor), &QSpinBox::valueChanged, this,
+          &SettingsForm::DivisionsChanged);
+  UnitChanged();
   for (auto& [name, row] : rows_) {
     if (auto* spin = qobject_cast<QDoubleSpinBox*>(row.Editor)) {
       connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingsForm::Changed);
@@ -101,7 +121,7 @@ QString SettingsForm::WithMnemonic(const QString& label) {
 }
 
 void SettingsForm::AddRow(const std::string& option, const QString& label, QWidget* editor,
-                          const QString& help) {
+                          const QString& help, int at) {
   auto* field = new QWidget;
   auto* line = new QHBoxLayout(field);
   line->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +132,7 @@ void SettingsForm::AddRow(const std::string& option, const QString& label, QWidg
   line->addWidget(reason, 1);
   auto* caption = new QLabel(WithMnemonic(label));
   caption->setBuddy(editor);
-  form_->addRow(caption, field);
+  form_->insertRow(at, caption, field);
   editor->setAccessibleName(label);
   editor->setToolTip(help);
   editor->setAccessibleDescription(help);
@@ -165,20 +185,102 @@ void SettingsForm::CircleChanged() {
 }
 
 void SettingsForm::SheetChanged() {
+  ShowRows();
+  emit Changed();
+}
+
+TScaleUnit SettingsForm::Unit() const {
+  const QString unit =
+      static_cast<const QComboBox*>(rows_.at("--unit").Editor)->currentData().toString();
+  return unit == QLatin1String("hours")       ? TScaleUnit::Hours
+         : unit == QLatin1String("divisions") ? TScaleUnit::Divisions
+                                              : TScaleUnit::Degrees;
+}
+
+void SettingsForm::UnitChanged() {
+  const TScaleUnit unit = Unit();
+  const int divisions = static_cast<const QSpinBox*>(rows_.at("--divisions").Editor)->value();
+  const TUnitField division = UnitField("--division", unit);
+  if (division.Unit[0] != '\0') {
+    auto* combo = static_cast<QComboBox*>(rows_.at("--division").Editor);
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const std::string& choice : UnitChoices(division)) {
+      combo->addItem(QString::fromStdString(choice) + Suffix(division.Unit),
+                     QString::fromStdString(choice));
+    }
+    combo->setCurrentIndex(combo->findData(QString::fromUtf8(division.Start)));
+  }
+  const TUnitField every = UnitField("--numbers-every", unit, divisions);
+  auto* spacing = static_cast<QSpinBox*>(rows_.at("--numbers-every").Editor);
+  {
+    const QSignalBlocker quiet(spacing);
+    spacing->setRange(every.Range.Lowest, every.Range.Highest);
+    spacing->setSingleStep(every.Step);
+    spacing->setSuffix(Suffix(every.Unit));
+    spacing->setValue(every.Range.Start);
+  }
+  autoEvery_ = every.Range.Start;
+  const TUnitField reads = UnitField("--reads", unit);
+  if (reads.Unit[0] != '\0') {
+    const QSignalBlocker quiet(reads_);
+    const bool tenths = reads.Kind == TScaleOptionKind::Tenths;
+    const double per = tenths ? 10.0 : 1.0;
+    reads_->setDecimals(tenths ? 1 : 0);
+    reads_->setRange(reads.Range.Lowest / per, reads.Range.Highest / per);
+    reads_->setSingleStep(tenths ? 0.1 : 1.0);
+    reads_->setSuffix(Suffix(reads.Unit));
+    reads_->setValue(reads.Range.Start / per);
+  }
+  ShowRows();
+}
+
+void SettingsForm::DivisionsChanged() {
+  if (Unit() != TScaleUnit::Divisions) {
+    return;
+  }
+  const int divisions = static_cast<const QSpinBox*>(rows_.at("--divisions").Editor)->value();
+  const TUnitField every = UnitField("--numbers-every", TScaleUnit::Divisions, divisions);
+  auto* spacing = static_cast<QSpinBox*>(rows_.at("--numbers-every").Editor);
+  const QSignalBlocker quiet(spacing);
+  const bool started = spacing->value() == autoEvery_;
+  spacing->setMaximum(every.Range.Highest);
+  if (started) {
+    spacing->setValue(every.Range.Start);
+    autoEvery_ = every.Range.Start;
+  }
+}
+
+void SettingsForm::ShowRows() {
   const bool tape = sheet_->currentIndex() == 1;
+  const bool vernier = make_->currentIndex() == 1;
   const bool byCircumference = circle_->currentIndex() == 1;
+  const TScaleUnit unit = Unit();
   for (const TScaleOption& option : ScaleOptions()) {
     const Row& row = rows_.at(option.Name);
+    const std::string name = option.Name;
     bool shown = option.Sheets == TScaleOptionSheets::Both ||
                  (option.Sheets == TScaleOptionSheets::Tape) == tape;
-    if (tape && std::string(option.Name) == "--diameter") {
+    if (tape && name == "--diameter") {
       shown = !byCircumference;
     }
-    if (std::string(option.Name) == "--circumference") {
+    if (name == "--circumference") {
       shown = tape && byCircumference;
     }
+    if (name == "--division") {
+      shown = shown && unit != TScaleUnit::Divisions;
+    }
+    if (name == "--divisions") {
+      shown = shown && unit == TScaleUnit::Divisions;
+    }
+    if (vernier) {
+      shown = shown && VernierTakes(name);
+    }
     form_->setRowVisible(row.Label, shown);
-    const QString help = QString::fromStdString(ScaleHelpSentence(option, tape));
+    QString help = QString::fromStdString(ScaleHelpSentence(option, tape));
+    if ((name == "--division" || name == "--numbers-every") && unit != TScaleUnit::Degrees) {
+      help = QString::fromUtf8(UnitField(name, unit, 2).Help);
+    }
     row.Editor->setToolTip(help);
     row.Editor->setAccessibleDescription(help);
     if (option.Kind == TScaleOptionKind::Choice && option.TapeChoices[0] != '\0') {
@@ -193,14 +295,18 @@ void SettingsForm::SheetChanged() {
       combo->setCurrentIndex(at);
     }
   }
+  const QString readsHelp = QString::fromUtf8(UnitField("--reads", unit).Help);
+  reads_->setToolTip(readsHelp);
+  reads_->setAccessibleDescription(readsHelp);
+  form_->setRowVisible(rows_.at("--reads").Label, vernier);
   form_->setRowVisible(rows_.at("--circle").Label, tape);
-  emit Changed();
 }
 
 TScaleDesign SettingsForm::Design() const {
   TScaleDesign design;
   design.Sheet = sheet_->currentIndex() == 1 ? TScaleSheet::Tape : TScaleSheet::Ring;
   design.ByCircumference = circle_->currentIndex() == 1;
+  design.Vernier = make_->currentIndex() == 1;
   for (const TScaleOption& option : ScaleOptions()) {
     const QWidget* editor = rows_.at(option.Name).Editor;
     std::string value;
@@ -213,6 +319,8 @@ TScaleDesign SettingsForm::Design() const {
     }
     design.Values[option.Name] = value;
   }
+  design.Values["--reads"] = reads_->decimals() == 1 ? TenthsText(Tenths(reads_))
+                                                     : std::to_string(qRound(reads_->value()));
   design.DotsPerInchHor = Tenths(hor_);
   design.DotsPerInchVer = Tenths(ver_);
   design.Grid = grid_->currentData().toInt();

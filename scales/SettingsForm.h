@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScaleDesign.h"
+#include "ScaleSettings.h"
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -37,17 +38,28 @@ class SettingsForm : public QWidget {
     QLabel* Label = nullptr;
     QLabel* Reason = nullptr;
   };
-  void AddRow(const std::string& option, const QString& label, QWidget* editor,
-              const QString& help);
+  // At the end of the form, or at row at.
+  void AddRow(const std::string& option, const QString& label, QWidget* editor, const QString& help,
+              int at = -1);
   void AddSetting(const std::string& name);
   // The label with an Alt letter that no other field, nor the rest of the window, takes.
   QString WithMnemonic(const QString& label);
   void SheetChanged();
   void CircleChanged();
+  // The fields that count in the scale's unit take its values, range and start.
+  void UnitChanged();
+  // The spacing of equal divisions reaches up to their count, and follows it from its start.
+  void DivisionsChanged();
+  // Each field shown where the sheet, the unit and what is made take it.
+  void ShowRows();
+  TScaleUnit Unit() const;
 
   QFormLayout* form_ = nullptr;
   QComboBox* sheet_ = nullptr;
-  QComboBox* circle_ = nullptr;  // the tape's circle: by diameter or circumference
+  QComboBox* make_ = nullptr;        // the scale itself or its vernier
+  QComboBox* circle_ = nullptr;      // the tape's circle: by diameter or circumference
+  QDoubleSpinBox* reads_ = nullptr;  // what a vernier division reads
+  int autoEvery_ = 0;                // the numbers' spacing the unit started with
   QDoubleSpinBox* hor_ = nullptr;
   QDoubleSpinBox* ver_ = nullptr;
   QComboBox* grid_ = nullptr;

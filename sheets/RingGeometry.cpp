@@ -13,8 +13,6 @@ namespace {
 // The band holds, from the reading circle inward: the graduations, the numbers, the letters,
 // each a gap clear of what lies outside it, and a gap inside the last.
 constexpr long double kTextClearance = 1;  // mm between a guide line and a text
-// A letter's width, of its height.
-constexpr long double kNameWidth = 0.7L;
 
 long double Millimetres(int tenths) {
   return tenths * (1.0L / 10);
@@ -31,13 +29,11 @@ long double ArcMm(const TRingSettings& settings, long double r) {
 }  // namespace
 
 TRingSizes MeasureRing(const TRingSettings& settings) {
-  TRingSizes sizes;
-  sizes.Dots = MeasurePageDots(settings.Pages);
-  sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
   const Real band = Millimetres(settings.Band);
+  TRingSizes sizes;
+  SetUpScaleSheet(sizes, settings.Pages, band);
   sizes.Radius = settings.Diameter * (1.0L / 20);
   sizes.InnerRadius = sizes.Radius - band;
-  sizes.Lengths = MeasureMarkLengths(band);
   // The default size is the largest that the arc between numbers of that size holds.
   const long double numberTop = sizes.Lengths.Ten + kTextGap;
   const long double defaultInner = sizes.Radius - (numberTop + kNumberSizeRange.Start / 10.0L);
@@ -92,8 +88,8 @@ TScaleFit RingFit(const TRingSettings& settings) {
     const TRowNames names = RingRowNames(settings);
     const std::size_t letters = std::strlen(names.First) + std::strlen(names.Second);
     const long double namesInner = sizes.LabelRadius - fit.Number / 2;
-    fit.SpacedNumber = std::min(
-        fit.SpacedNumber, (ArcMm(settings, namesInner) - kTextGap) / (letters * (kNameWidth / 2)));
+    fit.SpacedNumber = std::min(fit.SpacedNumber, (ArcMm(settings, namesInner) - kTextGap) /
+                                                      (letters * (kLetterWidth / 2)));
   }
   fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
                                   (inner * (2 * kPi)) / 360);
@@ -108,19 +104,14 @@ long long RingUnitsAngle(const TRingSettings& settings, const TScaleSteps& steps
 
 std::vector<TScaleMark> RingMarks(const TRingSettings& settings, const TRingSizes& sizes) {
   const TScaleSteps steps = MeasureSteps(settings.Marks);
-  std::vector<TScaleMark> marks;
-  for (int k = 0; k < steps.Around; ++k) {
-    const int units = k * steps.Step;
-    TScaleMark mark;
-    mark.Value = UnitsValue(settings.Marks, steps, units);
-    mark.Rank = UnitsRank(settings.Marks, steps, units);
-    const long double length = sizes.Lengths.Of(mark.Rank);
-    const long double radians = UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
-    mark.Reading = RingDot(sizes, sizes.Radius, radians);
-    mark.Inner = RingDot(sizes, sizes.Radius - length, radians);
-    marks.push_back(mark);
-  }
-  return marks;
+  // Once round the circle, along the radius.
+  return ScaleGraduations(settings.Marks, steps, sizes.Lengths, 0, (steps.Around - 1) * steps.Step,
+                          [&](int units, long double length) {
+                            const long double radians =
+                                UnitsRadians(steps, RingUnitsAngle(settings, steps, units));
+                            return std::pair{RingDot(sizes, sizes.Radius, radians),
+                                             RingDot(sizes, sizes.Radius - length, radians)};
+                          });
 }
 
 std::vector<TRingGuide> RingGuides(const TRingSettings& settings, const TRingSizes& sizes) {
@@ -194,7 +185,6 @@ TRingText CentredText(const TRingSizes& sizes, const std::string& text, long dou
 }
 
 constexpr const char* kLetters[] = {"N", "E", "S", "W"};
-constexpr long double kLetterWidth = kNameWidth;
 
 }  // namespace
 

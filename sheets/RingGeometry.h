@@ -10,17 +10,16 @@
 #include "Real.h"
 #include "ScaleMarks.h"
 #include "ScaleSettings.h"
+#include "ScaleSheetSizes.h"
 
-// The quantities worked out once per job; lengths in millimetres.
-struct TRingSizes {
-  TPageDots Dots;
-  TLineWeights Weights;
-  Real Radius;           // the reading circle
-  Real InnerRadius;      // the band's inner edge
-  TMarkLengths Lengths;  // the graduations', inward from the reading circle
-  Real NumberRadius;     // the middle of the numbers
-  Real SecondRadius;     // of the second row, where there is one
-  Real LabelRadius;      // of the rows' names
+// The quantities worked out once per job, the graduations inward from the reading circle;
+// lengths in millimetres.
+struct TRingSizes : TScaleSheetSizes {
+  Real Radius;        // the reading circle
+  Real InnerRadius;   // the band's inner edge
+  Real NumberRadius;  // the middle of the numbers
+  Real SecondRadius;  // of the second row, where there is one
+  Real LabelRadius;   // of the rows' names
   Real LetterRadius;
   Real NumberSize;       // the numbers' height, mm
   int NumberHeight = 0;  // the numbers' cell height, dots
@@ -67,10 +66,6 @@ std::vector<TRingText> RingTexts(const TRingSettings& settings, const TRingSizes
 std::string RingNumber(const TRingSettings& settings, int value);
 
 // The words that name the first and the second row beside their 0.
-struct TRowNames {
-  const char* First;
-  const char* Second;
-};
 TRowNames RingRowNames(const TRingSettings& settings);
 
 // The corners of a circle of radius (mm) drawn as chords none of which strays half a dot from

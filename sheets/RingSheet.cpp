@@ -164,8 +164,9 @@ std::vector<std::string> AssemblyLines(const TRingSettings& settings, const TRin
   // The chord from 0 to 90 of the reading circle is its diameter over the square root of 2.
   const int quarterChord = Round(settings.Diameter / sqrtl(2.0L));
   std::vector<std::string> lines = {
-      "Azimuth ring " + Millimetres(settings.Diameter) + ", band " + Millimetres(settings.Band) +
-          ": " + std::to_string(layout.Tiles.size()) + " pages after this one",
+      RingTitle(settings) + " " + Millimetres(settings.Diameter) + ", band " +
+          Millimetres(settings.Band) + ": " + std::to_string(layout.Tiles.size()) +
+          " pages after this one",
       "0 at " + Tenths(settings.Zero) + " degrees, numbers " +
           (settings.Marks.Forward ? "clockwise" : "anticlockwise") + ", for " +
           Tenths(settings.Pages.DotsPerInchHor) + " x " + Tenths(settings.Pages.DotsPerInchVer) +
@@ -260,6 +261,18 @@ void DrawAssembly(TCanvas& canvas, const TRingSettings& settings, const TRingSiz
 
 }  // namespace
 
+std::string RingTitle(const TRingSettings& settings) {
+  switch (settings.Marks.Unit) {
+    case TScaleUnit::Hours:
+      return "Hour ring";
+    case TScaleUnit::Divisions:
+      return "Divided circle";
+    case TScaleUnit::Degrees:
+      break;
+  }
+  return settings.Declination ? "Declination ring" : "Azimuth ring";
+}
+
 TRingLayout LayOutRing(const TRingSizes& sizes) {
   TRingLayout layout{TTileGrid(sizes.Dots, RingBox(sizes)), {}};
   for (int row = 0; row < layout.Grid.Rows(); ++row) {
@@ -330,7 +343,7 @@ bool RingPagesFit(const TTilePages& pages) {
 }
 
 void PrintRingSheet(TPrinter& printer, const TRingSettings& settings) {
-  printer.SetTitle(kRingTitle);
+  printer.SetTitle(RingTitle(settings));
   printer.BeginDoc();
   const TRingSizes sizes = MeasureRing(settings);
   const TRingLayout layout = LayOutRing(sizes);

@@ -10,7 +10,9 @@
 #include "RingGeometry.h"
 #include "ScaleSettings.h"
 
-inline constexpr char kRingTitle[] = "Azimuth ring";
+// What the ring is, as its job and assembly page name it: an azimuth ring of degrees, a
+// declination ring, an hour ring, a divided circle.
+std::string RingTitle(const TRingSettings& settings);
 // The first page's name, among the tiles' names.
 inline constexpr char kAssemblyPage[] = "assembly";
 

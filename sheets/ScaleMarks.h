@@ -56,6 +56,14 @@ inline constexpr long double kTextGap = 0.5L;
 inline constexpr long double kDigitWidth = 0.5L;
 // The widest number: three digits.
 inline constexpr long double kWidestNumber = 3 * kDigitWidth;
+// A letter's width, of its height: the words that name the rows, the compass letters.
+inline constexpr long double kLetterWidth = 0.7L;
+
+// The words that name a scale's first and second row of numbers beside their 0.
+struct TRowNames {
+  const char* First;
+  const char* Second;
+};
 
 // The numbers' height, mm: the size asked for, or the default, 4 mm, or the largest tenth below
 // it that spacing mm from one number to the next holds, not below the smallest size.

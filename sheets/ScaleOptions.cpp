@@ -84,16 +84,17 @@ std::vector<TScaleOption> MakeOptions() {
       {"--double",
        "Second row",
        K::Choice,
-       S::Ring,
+       S::Both,
        {},
        "",
        "no|yes",
        "",
        "no",
        "--double yes|no",
-       {"ring: a second row of numbers inside the first, running",
-        "the other way, each row named beside its 0: RA and HA",
-        "for hours, N and S for dec, else CW and CCW (default {start})"},
+       {"a second row of numbers beyond the first, running the",
+        "other way, each row named beside its 0: RA and HA for",
+        "hours, N and S for dec, else CW and CCW on the ring and",
+        "DOWN and UP on the tape (default {start})"},
        "",
        {}},
       {"--letters",
@@ -393,4 +394,96 @@ std::string ScaleHelpLines(int column) {
     }
   }
   return text;
+}
+
+TUnitField UnitField(const std::string& option, TScaleUnit unit, int divisions) {
+  const TUnitField none{"", K::Whole, "", "", {}, 1, ""};
+  if (option == "--division") {
+    switch (unit) {
+      case TScaleUnit::Degrees:
+        return {"degrees",
+                K::Choice,
+                "0.5|1|2|5",
+                "1",
+                kDivisionRange,
+                0,
+                "Degrees between graduations."};
+      case TScaleUnit::Hours:
+        return {"minutes",
+                K::Choice,
+                "1|2|5|10|20",
+                "10",
+                {1, 20, 10},
+                0,
+                "Minutes of time between graduations."};
+      case TScaleUnit::Divisions:
+        break;
+    }
+    return none;
+  }
+  if (option == "--numbers-every") {
+    switch (unit) {
+      case TScaleUnit::Degrees:
+        return {"degrees",
+                K::Whole,
+                "",
+                "",
+                kNumbersEveryRange,
+                1,
+                "Degrees between numbers, a multiple of the division."};
+      case TScaleUnit::Hours:
+        return {"minutes",
+                K::Whole,
+                "",
+                "",
+                {60, 720, 60},
+                60,
+                "Minutes between numbers, a whole number of hours."};
+      case TScaleUnit::Divisions:
+        break;
+    }
+    return {"divisions",
+            K::Whole,
+            "",
+            "",
+            {1, divisions, RoundSpacing(divisions)},
+            1,
+            "Divisions between numbers, numbered 0 to N - 1."};
+  }
+  assert(option == "--reads" && "no setting of the scale's unit");
+  switch (unit) {
+    case TScaleUnit::Degrees:
+      return {"degrees",
+              K::Tenths,
+              "",
+              "",
+              {1, 25, 1},
+              1,
+              "What one vernier division reads, a fraction of the division."};
+    case TScaleUnit::Hours:
+      return {"minutes",
+              K::Whole,
+              "",
+              "",
+              {1, 10, 1},
+              1,
+              "What one vernier division reads, a fraction of the division."};
+    case TScaleUnit::Divisions:
+      break;
+  }
+  return none;
+}
+
+std::vector<std::string> UnitChoices(const TUnitField& field) {
+  return Split(field.Choices);
+}
+
+int RoundSpacing(int divisions) {
+  for (int power = 1;; power *= 10) {
+    for (const int spacing : {power, 2 * power, 5 * power}) {
+      if (spacing * 36 >= divisions) {
+        return spacing;
+      }
+    }
+  }
 }

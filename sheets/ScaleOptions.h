@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScaleSettings.h"
 #include "SettingRanges.h"
 
 enum class TScaleOptionKind {
@@ -57,3 +58,25 @@ std::string ScaleChoicesText(const TScaleOption& option, bool tape);
 std::string ScaleHelpSentence(const TScaleOption& option, bool tape);
 // The help's lines for the exporter: the synopsis in a column of that width, then the text.
 std::string ScaleHelpLines(int column);
+
+// A setting that counts in the scale's unit, as that unit reads it: the division, the numbers'
+// spacing and what a vernier division reads are tenths of a degree or whole degrees, minutes,
+// or divisions. The exporter checks against these and the scales window's fields show them.
+struct TUnitField {
+  const char* Unit;  // what it counts, "degrees", "minutes", "divisions"; empty for none
+  TScaleOptionKind Kind;
+  const char* Choices;  // a choice's values as typed, '|' between
+  const char* Start;    // a choice's start value
+  TTenthsRange Range;   // a number's range and start, as the settings hold it
+  int Step;             // a whole number's step: 60 for minutes of whole hours
+  const char* Help;     // for a window, a sentence
+};
+// The field of "--division", "--numbers-every" or "--reads" on a scale of unit; Unit is empty
+// where that unit takes no such setting: equal divisions are set by --divisions alone, and a
+// vernier reads degrees or hours. The spacing of divisions reaches up to their count.
+TUnitField UnitField(const std::string& option, TScaleUnit unit, int divisions = 0);
+// Its choices in order.
+std::vector<std::string> UnitChoices(const TUnitField& field);
+// The numbers' spacing of N divisions by default: 1, 2 or 5 times a power of ten, some 36
+// numbers round the circle or fewer.
+int RoundSpacing(int divisions);

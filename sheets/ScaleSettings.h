@@ -98,6 +98,9 @@ struct TTapeSettings {
   // 360 (350 to 10 is the 20 degrees across 0).
   int From = kTapeFromRange.Start;
   int To = kTapeToRange.Start;
+  // A second row of numbers beyond the first, running the other way, each row named by a word
+  // beside its 0, as on the ring.
+  bool Double = false;
   // The pages to print by number, from 1, in order; none for every page.
   std::vector<int> Chosen;
 };

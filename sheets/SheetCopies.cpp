@@ -1,12 +1,8 @@
 #include "SheetCopies.h"
 
-#include "VernierSheet.h"
-
 #include "AltitudeSheet.h"
 #include "CalibrationSheet.h"
 #include "ProtractorSheet.h"
-#include "RingSheet.h"
-#include "TapeSheet.h"
 
 TCopyPlan PlanCopies(TSheet sheet, int copies, bool collate) {
   if (sheet == TSheet::Protractor && !collate) {
@@ -31,23 +27,5 @@ void PrintSheetCopies(TSheet sheet, TPrinter& printer, const TSheetInputs& input
         inputs.ProcessMessages();
         break;
     }
-  }
-}
-
-void PrintRingCopies(TPrinter& printer, const TRingSettings& settings, int copies) {
-  for (int job = 0; job < copies; ++job) {
-    PrintRingSheet(printer, settings);
-  }
-}
-
-void PrintVernierCopies(TPrinter& printer, const TVernierSettings& settings, int copies) {
-  for (int job = 0; job < copies; ++job) {
-    PrintVernierSheet(printer, settings);
-  }
-}
-
-void PrintTapeCopies(TPrinter& printer, const TTapeSettings& settings, int copies) {
-  for (int job = 0; job < copies; ++job) {
-    PrintTapeSheet(printer, settings);
   }
 }

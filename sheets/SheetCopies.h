@@ -1,9 +1,8 @@
 #pragma once
-// Copies and collation: how one print command's copies become jobs, for every window and the
-// exporter alike.
+// Copies and collation of the windows' sheets: how one print command's copies become jobs, for
+// every window and the exporter alike.
 
 #include "Printer.h"
-#include "ScaleSettings.h"
 #include "SheetInputs.h"
 #include "Sheets.h"
 
@@ -19,8 +18,3 @@ TCopyPlan PlanCopies(TSheet sheet, int copies, bool collate);
 // Prints the jobs of one print command, one after the other, until the inputs say stop.
 void PrintSheetCopies(TSheet sheet, TPrinter& printer, const TSheetInputs& inputs, int copies,
                       bool collate);
-// The ring and the tape, every copy a job of its own.
-void PrintRingCopies(TPrinter& printer, const TRingSettings& settings, int copies);
-void PrintTapeCopies(TPrinter& printer, const TTapeSettings& settings, int copies);
-struct TVernierSettings;
-void PrintVernierCopies(TPrinter& printer, const TVernierSettings& settings, int copies);

@@ -1,6 +1,7 @@
 #include "TapeGeometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ScaleSteps.h"
 
@@ -45,17 +46,20 @@ long double TapeLength(const TTapeSettings& settings) {
 }
 
 TTapeSizes MeasureTape(const TTapeSettings& settings) {
+  const long double width = settings.Width * (1.0L / 10);
   TTapeSizes sizes;
-  sizes.Dots = MeasurePageDots(settings.Pages);
-  sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  SetUpScaleSheet(sizes, settings.Pages, width);
   sizes.Circumference = TapeCircumference(settings);
   sizes.Length = TapeLength(settings);
-  sizes.Width = settings.Width * (1.0L / 10);
-  sizes.Lengths = MeasureMarkLengths(sizes.Width);
+  sizes.Width = width;
   // The numbers below the graduations, a gap from the longest.
   const long double height =
       NumberSizeMm(settings.Marks, NumberSpacing(settings, sizes.Circumference));
   sizes.NumberX = (sizes.Lengths.Ten + kTextGap) + height / 2;
+  // Each row of text a number's height and a gap beyond the one before.
+  const long double row = height + kTextGap;
+  sizes.SecondX = sizes.NumberX + row;
+  sizes.LabelX = sizes.SecondX + row;
   sizes.NumberHeight = std::max(1, DotsX(sizes.Dots, height));
   sizes.LengthDots = DotsY(sizes.Dots, sizes.Length);
   sizes.WidthDots = DotsX(sizes.Dots, sizes.Width);
@@ -69,11 +73,28 @@ TScaleFit TapeFit(const TTapeSettings& settings) {
   const long double spacing = NumberSpacing(settings, sizes.Circumference);
   fit.Number = NumberSizeMm(settings.Marks, spacing);
   const long double top = sizes.Lengths.Ten + kTextGap;
-  fit.NeededDepth = top + fit.Number;
-  fit.SmallestDepth = SmallestDepth(kTextGap + fit.Number);
-  fit.DepthNumber = fit.Depth - top;
+  if (!settings.Double) {
+    fit.NeededDepth = top + fit.Number;
+    fit.SmallestDepth = SmallestDepth(kTextGap + fit.Number);
+    fit.DepthNumber = fit.Depth - top;
+  } else {
+    // The two rows of numbers and the row of names, a gap between each and the next.
+    const int rows = 3;
+    const long double texts = fit.Number * rows + kTextGap * (rows - 1);
+    fit.NeededDepth = top + texts;
+    fit.SmallestDepth = SmallestDepth(kTextGap + texts);
+    fit.DepthNumber = ((fit.Depth - top) - kTextGap * (rows - 1)) / rows;
+  }
   // The widest number and a gap either side from one number to the next along the tape.
   fit.SpacedNumber = (spacing - 2 * kTextGap) / kWidestNumber;
+  if (settings.Double) {
+    // The two names either side of a 0, half their widths and a gap within the room from one
+    // number to the next, as on the ring.
+    const TRowNames names = TapeRowNames(settings);
+    const std::size_t letters = std::strlen(names.First) + std::strlen(names.Second);
+    fit.SpacedNumber =
+        std::min(fit.SpacedNumber, (spacing - kTextGap) / (letters * (kLetterWidth / 2)));
+  }
   fit.FittingEvery = FittingEvery(settings.Marks, MeasureSteps(settings.Marks), fit.Number,
                                   sizes.Circumference * (1.0L / 360));
   return fit;
@@ -96,21 +117,33 @@ int TapeMarkY(const TTapeSettings& settings, const TTapeSizes& sizes, int units)
 }
 
 std::vector<TScaleMark> TapeMarks(const TTapeSettings& settings, const TTapeSizes& sizes) {
-  const TScaleSteps steps = MeasureSteps(settings.Marks);
-  std::vector<TScaleMark> marks;
-  for (int units = TapeFirstUnits(settings); units <= TapeLastUnits(settings);
-       units += steps.Step) {
-    TScaleMark mark;
-    mark.Value = UnitsValue(settings.Marks, steps, units);
-    mark.Rank = UnitsRank(settings.Marks, steps, units);
-    const long double length = sizes.Lengths.Of(mark.Rank);
-    const int y = TapeMarkY(settings, sizes, units);
-    mark.Reading = {0, y};
-    mark.Inner = {DotsX(sizes.Dots, length), y};
-    marks.push_back(mark);
-  }
-  return marks;
+  // Across the tape from its reading edge.
+  return ScaleGraduations(
+      settings.Marks, MeasureSteps(settings.Marks), sizes.Lengths, TapeFirstUnits(settings),
+      TapeLastUnits(settings), [&](int units, long double length) {
+        const int y = TapeMarkY(settings, sizes, units);
+        return std::pair{TSheetDot{0, y}, TSheetDot{DotsX(sizes.Dots, length), y}};
+      });
 }
+
+namespace {
+
+// A text reading down the tape, its middle across at x (mm) and along at y, moved onto the
+// tape at its ends, which are cut there.
+TTapeText TapeText(const TTapeSizes& sizes, const std::string& words, long double x, int y,
+                   long double widthShare) {
+  TTapeText text;
+  text.Text = words;
+  const int half = Round(text.Text.size() * widthShare * sizes.NumberHeight / 2);
+  const int top = std::clamp(y - half, 0, std::max(0, sizes.LengthDots - 2 * half));
+  // Reading down: the cell's top faces +x, its first character at the smaller y.
+  text.Corner = {DotsX(sizes.Dots, x) + sizes.NumberHeight / 2, top};
+  text.Top = top;
+  text.Bottom = top + 2 * half;
+  return text;
+}
+
+}  // namespace
 
 std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSizes& sizes) {
   const TScaleSteps steps = MeasureSteps(settings.Marks);
@@ -118,24 +151,55 @@ std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSiz
   const int every = steps.NumberStep();
   // Numbered where the value is a multiple of the spacing, as on the ring.
   const int from = TapeFirstUnits(settings);
+  const int last = TapeLastUnits(settings);
   int first = from / every * every;
   if (first < from) {
     first += every;
   }
-  for (int units = first; units <= TapeLastUnits(settings); units += every) {
-    TTapeText text;
-    text.Text = UnitsNumber(settings.Marks, steps, units);
-    const int y = TapeMarkY(settings, sizes, units);
-    const int half = Round(text.Text.size() * kDigitWidth * sizes.NumberHeight / 2);
-    // Beside its mark, but at the tape's ends moved onto the tape, which is cut there.
-    const int top = std::clamp(y - half, 0, std::max(0, sizes.LengthDots - 2 * half));
-    // Reading down: the cell's top faces +x, its first character at the smaller y.
-    text.Corner = {DotsX(sizes.Dots, sizes.NumberX) + sizes.NumberHeight / 2, top};
-    text.Top = top;
-    text.Bottom = top + 2 * half;
-    texts.push_back(text);
+  for (int units = first; units <= last; units += every) {
+    // Beside its mark.
+    texts.push_back(TapeText(sizes, UnitsNumber(settings.Marks, steps, units), sizes.NumberX,
+                             TapeMarkY(settings, sizes, units), kDigitWidth));
+  }
+  if (!settings.Double) {
+    return texts;
+  }
+  // The other way from the same 0: the value there counted backward.
+  for (int units = first; units <= last; units += every) {
+    texts.push_back(TapeText(sizes, UnitsNumber(settings.Marks, steps, -units), sizes.SecondX,
+                             TapeMarkY(settings, sizes, units), kDigitWidth));
+  }
+  // Each name half way from its row's 0 to the number after it, the way the row runs: the
+  // first after the first 0 on the tape, the second before the last, so that on a whole turn
+  // both stand on it. A tape that holds no such 0 names its rows beside its first and its last
+  // number.
+  const int turn = steps.Turn();
+  const int half = every / 2;
+  int firstZero = from / turn * turn;
+  while (firstZero < from) {
+    firstZero += turn;
+  }
+  int lastZero = last / turn * turn;
+  while (lastZero > last) {
+    lastZero -= turn;
+  }
+  const int lastNumber = first + (last - first) / every * every;
+  const int sides[] = {firstZero + half <= last ? firstZero + half : first + half,
+                       lastZero - half >= from ? lastZero - half : lastNumber - half};
+  const TRowNames names = TapeRowNames(settings);
+  const char* words[] = {names.First, names.Second};
+  for (int row = 0; row < 2; ++row) {
+    texts.push_back(TapeText(sizes, words[row], sizes.LabelX,
+                             TapeMarkY(settings, sizes, sides[row]), kLetterWidth));
   }
   return texts;
+}
+
+TRowNames TapeRowNames(const TTapeSettings& settings) {
+  if (settings.Marks.Unit == TScaleUnit::Hours) {
+    return {"RA", "HA"};
+  }
+  return settings.Marks.Forward ? TRowNames{"DOWN", "UP"} : TRowNames{"UP", "DOWN"};
 }
 
 TTapePieces CutTape(const TTapeSizes& sizes) {

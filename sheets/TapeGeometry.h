@@ -11,16 +11,17 @@
 #include "Real.h"
 #include "ScaleMarks.h"
 #include "ScaleSettings.h"
+#include "ScaleSheetSizes.h"
 
-// The quantities worked out once per job; lengths in millimetres.
-struct TTapeSizes {
-  TPageDots Dots;
-  TLineWeights Weights;
+// The quantities worked out once per job, the graduations across the tape from its reading
+// edge; lengths in millimetres.
+struct TTapeSizes : TScaleSheetSizes {
   Real Circumference;  // of the circle the tape wraps: 360 of its degrees
   Real Length;         // from the first mark to the last
   Real Width;
-  TMarkLengths Lengths;
   Real NumberX;          // the middle of the numbers, across the tape
+  Real SecondX;          // of the second row, where there is one
+  Real LabelX;           // of the rows' names
   int NumberHeight = 0;  // dots
   int LengthDots = 0;    // the last mark's y
   int WidthDots = 0;
@@ -55,7 +56,11 @@ struct TTapeText {
   int Top = 0;
   int Bottom = 0;
 };
+// The numbers, then the second row and its names where asked for.
 std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSizes& sizes);
+// The words that name the first and the second row: RA and HA for hours, else the way each
+// row's numbers grow along the tape.
+TRowNames TapeRowNames(const TTapeSettings& settings);
 
 // How the tape is cut and set out: Count pieces of Step dots and the overlap, PerPage of them
 // side by side, Column dots apart.

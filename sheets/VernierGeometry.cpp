@@ -54,16 +54,15 @@ int VernierDivisions(const TScaleMarks& marks, int reads) {
 }
 
 TVernierSizes MeasureVernier(const TVernierSettings& settings) {
+  // The graduations and their numbers, a strip beyond them to hold the piece by.
   TVernierSizes sizes;
-  sizes.Dots = MeasurePageDots(settings.Pages);
-  sizes.Weights = MeasureLineWeights(settings.Pages.DotsPerInchHor);
+  SetUpScaleSheet(sizes, settings.Pages, kDepth - 8);
   sizes.Divisions = VernierDivisions(settings.Marks, settings.Reads);
   sizes.Radius = settings.Diameter * (1.0L / 20);
   const long double circumference = IsArc(settings) ? (settings.Diameter * (1.0L / 10)) * kPi
                                                     : settings.Circumference * (1.0L / 10);
   sizes.PerDegree = circumference / 360;
   sizes.Depth = kDepth;
-  sizes.Lengths = MeasureMarkLengths(kDepth - 8);
   // Numbers 3 mm high, as many as their room allows: every 1, 2, 5 or 10 divisions.
   sizes.NumberSize = 3;
   const long double step = (DivisionDegrees(settings.Marks) * sizes.PerDegree) *

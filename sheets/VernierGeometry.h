@@ -12,6 +12,7 @@
 #include "Real.h"
 #include "ScaleMarks.h"
 #include "ScaleSettings.h"
+#include "ScaleSheetSizes.h"
 
 struct TVernierSettings {
   TTilePages Pages;
@@ -27,16 +28,14 @@ struct TVernierSettings {
 // The vernier's divisions, n; 0 where reads does not divide the division into two or more.
 int VernierDivisions(const TScaleMarks& marks, int reads);
 
-// The quantities worked out once; lengths in millimetres.
-struct TVernierSizes {
-  TPageDots Dots;
-  TLineWeights Weights;
+// The quantities worked out once, the graduations from the reading edge away from the main
+// scale; lengths in millimetres.
+struct TVernierSizes : TScaleSheetSizes {
   int Divisions = 0;     // n
   int NumbersEvery = 1;  // vernier divisions from one number to the next
   Real Radius;           // the reading circle, for an arc
   Real PerDegree;        // mm of the reading edge a degree
   Real Depth;            // from the reading edge to the piece's far edge
-  TMarkLengths Lengths;
   Real NumberSize;
   int NumberHeight = 0;  // dots
 };

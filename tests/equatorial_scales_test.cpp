@@ -221,6 +221,139 @@ TEST(EquatorialScales, HourTapeMarksAreMinutesOfItsCircle) {
   }
 }
 
+TEST(EquatorialScales, ATapesSecondRowRunsTheOtherWayEachNamedBesideItsZero) {
+  struct Case {
+    const char* Name;
+    TScaleUnit Unit;
+    int From;
+    int To;
+    bool Forward;
+    std::vector<std::string> First;
+    std::vector<std::string> Second;
+    const char* FirstName;
+    const char* SecondName;
+    // Degrees of the circle from the tape's top end to each name's middle.
+    long double FirstAt;
+    long double SecondAt;
+  };
+  const Case cases[] = {
+      {"a whole turn of degrees",
+       TScaleUnit::Degrees,
+       0,
+       360,
+       true,
+       {"0", "10", "20"},
+       {"0", "350", "340"},
+       "DOWN",
+       "UP",
+       5,
+       355},
+      {"across 0",
+       TScaleUnit::Degrees,
+       340,
+       20,
+       true,
+       {"340", "350", "0", "10", "20"},
+       {"20", "10", "0", "350", "340"},
+       "DOWN",
+       "UP",
+       25,
+       15},
+      {"numbers growing up",
+       TScaleUnit::Degrees,
+       0,
+       360,
+       false,
+       {"0", "10", "20"},
+       {"0", "350", "340"},
+       "UP",
+       "DOWN",
+       355,
+       5},
+      {"no 0 on the tape: beside its first and last numbers",
+       TScaleUnit::Degrees,
+       10,
+       80,
+       true,
+       {"10", "20", "30"},
+       {"350", "340", "330"},
+       "DOWN",
+       "UP",
+       5,
+       65},
+      {"hours",
+       TScaleUnit::Hours,
+       0,
+       24,
+       true,
+       {"0", "1", "2"},
+       {"0", "23", "22"},
+       "RA",
+       "HA",
+       7.5L,
+       352.5L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTapeSettings settings;
+    settings.Circumference = 10000;
+    settings.Width = 250;
+    settings.Pages.DotsPerInchHor = 6000;
+    settings.Pages.DotsPerInchVer = 6000;
+    settings.Marks.Unit = c.Unit;
+    settings.Marks.Division = 10;
+    settings.Marks.NumbersEvery = c.Unit == TScaleUnit::Hours ? 60 : 10;
+    settings.Marks.Forward = c.Forward;
+    settings.From = c.From;
+    settings.To = c.To;
+    settings.Double = true;
+    ASSERT_TRUE(TapeFit(settings).DepthFits());
+    const TTapeSizes sizes = MeasureTape(settings);
+    const std::vector<TTapeText> texts = TapeNumbers(settings, sizes);
+    ASSERT_EQ(texts.size() % 2, 0U);
+    const std::size_t numbers = (texts.size() - 2) / 2;
+    ASSERT_GE(numbers, c.First.size());
+    // Read from the tape's 0 end: the first numbers of a tape growing up are at its bottom.
+    for (std::size_t n = 0; n < c.First.size(); ++n) {
+      const TTapeText& first = texts[n];
+      const TTapeText& second = texts[numbers + n];
+      EXPECT_EQ(first.Text, c.First[n]) << "number " << n;
+      EXPECT_EQ(second.Text, c.Second[n]) << "number " << n;
+      // Beside the same mark: at the tape's ends each is moved onto it by its own length.
+      const int middle = (first.Top + first.Bottom) / 2;
+      EXPECT_TRUE(second.Top <= middle && middle <= second.Bottom) << "number " << n;
+      EXPECT_GT(second.Corner.X, first.Corner.X + sizes.NumberHeight) << "number " << n;
+    }
+    const TTapeText& firstName = texts[2 * numbers];
+    const TTapeText& secondName = texts[2 * numbers + 1];
+    EXPECT_EQ(firstName.Text, c.FirstName);
+    EXPECT_EQ(secondName.Text, c.SecondName);
+    const long double perDegree = 1000.0L / 360 * kDotsPerMm;
+    EXPECT_LE(std::fabs((firstName.Top + firstName.Bottom) / 2.0L - c.FirstAt * perDegree), 1.0L);
+    EXPECT_LE(std::fabs((secondName.Top + secondName.Bottom) / 2.0L - c.SecondAt * perDegree),
+              1.0L);
+    for (const TTapeText* name : {&firstName, &secondName}) {
+      EXPECT_GT(name->Corner.X, texts[numbers].Corner.X + sizes.NumberHeight);
+      // The cell's top, its farthest from the reading edge, still on the tape.
+      EXPECT_LE(name->Corner.X, sizes.WidthDots);
+    }
+  }
+}
+
+TEST(EquatorialScales, ADoubleTapeNeedsTheWidthOfThreeRows) {
+  TTapeSettings settings;
+  settings.Circumference = 10000;
+  settings.Pages.DotsPerInchHor = 6000;
+  settings.Pages.DotsPerInchVer = 6000;
+  const TScaleFit single = TapeFit(settings);
+  settings.Double = true;
+  const TScaleFit twice = TapeFit(settings);
+  EXPECT_TRUE(single.DepthFits());
+  EXPECT_FALSE(twice.DepthFits());
+  EXPECT_NEAR(twice.NeededDepth - single.NeededDepth, 2 * (single.Number + kTextGap), 1e-9L);
+  EXPECT_NEAR(twice.DepthNumber, (single.DepthNumber - 2 * kTextGap) / 3, 1e-9L);
+}
+
 TEST(EquatorialScales, BadCombinationsAreRefusedWithOneLine) {
   struct Case {
     const char* Name;
@@ -245,11 +378,27 @@ TEST(EquatorialScales, BadCombinationsAreRefusedWithOneLine) {
        "--numbers-every: 9"},
       {"an unknown unit", {"--unit", "grads"}, "--unit: \"grads\""},
   };
+  // And a second row on the tape: its width holds it, or the least that does is named.
+  const Case others[] = {
+      {"a tape too narrow for two rows",
+       {"tape", "--double", "yes", "--width", "20"},
+       "--width: 20.0 mm cannot hold"},
+      {"a second row of a vernier", {"vernier", "--double", "yes", "--reads", "0.2"}, "--double"},
+  };
   TScratchFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     std::vector<std::string> arguments = {"ring", "--diameter", "300", "-o", "r.pdf"};
     arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+    const TExporterRun run = RunExporter(arguments, folder.Path());
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(SplitLines(run.Err).size(), 1U) << run.Err;
+    EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+  }
+  for (const Case& c : others) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> arguments = c.Arguments;
+    arguments.insert(arguments.begin() + 1, {"--diameter", "300", "-o", "t.pdf"});
     const TExporterRun run = RunExporter(arguments, folder.Path());
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(SplitLines(run.Err).size(), 1U) << run.Err;
@@ -267,6 +416,7 @@ TEST(EquatorialScales, TheExporterDrawsHoursDeclinationAndDivisions) {
       {"tape", "--diameter", "300", "--unit", "hours", "--from", "0", "--to", "6", "--numbering",
        "24h"},
       {"tape", "--diameter", "300", "--divisions", "100", "--to", "50"},
+      {"tape", "--diameter", "300", "--double", "yes", "--width", "25"},
   };
   for (std::vector<std::string> arguments : goods) {
     SCOPED_TRACE(arguments[0] + " " + arguments[4]);

@@ -112,6 +112,42 @@ TEST(ScalePageNotes, AssemblyPageTellsHowToCutJoinAndCheck) {
   }
 }
 
+TEST(ScalePageNotes, TheJobAndTheAssemblyPageSayWhatTheRingIs) {
+  const struct {
+    const char* title;
+    TScaleUnit unit;
+    bool declination;
+    bool numbering180;
+  } cases[] = {
+      {"Azimuth ring", TScaleUnit::Degrees, false, false},
+      {"Azimuth ring", TScaleUnit::Degrees, false, true},
+      {"Declination ring", TScaleUnit::Degrees, true, false},
+      {"Hour ring", TScaleUnit::Hours, false, false},
+      {"Divided circle", TScaleUnit::Divisions, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TRingSettings settings = Ring(4572);
+    settings.Marks.Unit = c.unit;
+    if (c.unit == TScaleUnit::Hours) {
+      settings.Marks.Division = 10;
+      settings.Marks.NumbersEvery = 60;
+    } else if (c.unit == TScaleUnit::Divisions) {
+      settings.Marks.Division = 1;
+      settings.Marks.Divisions = 100;
+    }
+    settings.Declination = c.declination;
+    settings.Numbering180 = c.numbering180;
+    EXPECT_EQ(RingTitle(settings), c.title);
+    const std::vector<std::string> assembly =
+        FirstPage(TraceOf([&](TPrinter& p) { PrintRingSheet(p, settings); }));
+    ASSERT_FALSE(assembly.empty());
+    EXPECT_EQ(assembly.front(), std::string("job \"") + c.title + "\"");
+    EXPECT_TRUE(HasText(Texts(assembly),
+                        std::string(c.title) + " 457.2 mm, band 25.0 mm: 6 pages after this one"));
+  }
+}
+
 TEST(ScalePageNotes, AssemblyNamesStayOffTheRingsLines) {
   for (const int diameter : {4572, 10000, 30000}) {
     SCOPED_TRACE(diameter);

@@ -159,6 +159,154 @@ TEST(ScalesWindow, TheDivisionsCountIsTheDivisionsUnitsAlone) {
 
 // The number size's start is the exporter's own default, which shrinks the numbers on a ring
 // too small for 4 mm numbers so close: a small ring is drawn, not refused.
+// The division and the numbers' spacing speak the unit: degrees, minutes of time, divisions;
+// their choices, ranges and start values are the exporter's for that unit, and a value chosen
+// there is the one drawn.
+TEST(ScalesWindow, TheUnitsFieldsSpeakItsUnit) {
+  struct Case {
+    const char* Unit;
+    std::vector<QString> Divisions;  // the division's choices; none where it is hidden
+    QString DivisionStart;
+    int EveryLowest;
+    int EveryHighest;
+    int EveryStart;
+    QString Suffix;
+    QString Division;  // a division chosen, and what the settings hold then
+    int Holds;
+    int Every;  // a spacing typed
+  };
+  const Case cases[] = {
+      {"degrees", {"0.5", "1", "2", "5"}, "1", 1, 360, 10, "\u00b0", "2", 20, 30},
+      {"hours", {"1", "2", "5", "10", "20"}, "10", 60, 720, 60, " minutes", "1", 1, 120},
+      {"divisions", {}, "", 1, 360, 10, " divisions", "", 1, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Unit);
+    ScalesWindow window;
+    SettingsForm& form = *window.Settings();
+    Choose(form.Field("--unit"), c.Unit);
+    auto* division = qobject_cast<QComboBox*>(form.Field("--division"));
+    auto* every = qobject_cast<QSpinBox*>(form.Field("--numbers-every"));
+    ASSERT_NE(division, nullptr);
+    ASSERT_NE(every, nullptr);
+    EXPECT_EQ(division->isVisibleTo(&form), !c.Divisions.empty());
+    EXPECT_EQ(form.Field("--divisions")->isVisibleTo(&form), c.Divisions.empty());
+    if (!c.Divisions.empty()) {
+      std::vector<QString> offered;
+      for (int k = 0; k < division->count(); ++k) {
+        offered.push_back(division->itemData(k).toString());
+        EXPECT_TRUE(division->itemText(k).endsWith(c.Suffix))
+            << division->itemText(k).toStdString();
+      }
+      EXPECT_EQ(offered, c.Divisions);
+      EXPECT_EQ(division->currentData().toString(), c.DivisionStart);
+    }
+    EXPECT_EQ(every->minimum(), c.EveryLowest);
+    EXPECT_EQ(every->maximum(), c.EveryHighest);
+    EXPECT_EQ(every->value(), c.EveryStart);
+    EXPECT_EQ(every->suffix(), c.Suffix);
+    ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+    if (!c.Divisions.empty()) {
+      Choose(division, c.Division);
+      ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+      EXPECT_EQ(window.Check().Options.Ring.Marks.Division, c.Holds);
+    }
+    SetNumber(every, c.Every);
+    ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+    EXPECT_EQ(window.Check().Options.Ring.Marks.NumbersEvery, c.Every);
+  }
+}
+
+// The spacing of equal divisions follows their count from its start, never past it, and a
+// spacing typed stays as typed.
+TEST(ScalesWindow, TheSpacingOfDivisionsFollowsTheirCount) {
+  ScalesWindow window;
+  SettingsForm& form = *window.Settings();
+  Choose(form.Field("--unit"), "divisions");
+  auto* every = qobject_cast<QSpinBox*>(form.Field("--numbers-every"));
+  ASSERT_NE(every, nullptr);
+  for (const auto& [divisions, spacing] : {std::pair{1000, 50}, {7, 1}, {100, 5}}) {
+    SCOPED_TRACE(divisions);
+    SetNumber(form.Field("--divisions"), divisions);
+    EXPECT_EQ(every->value(), spacing);
+    EXPECT_EQ(every->maximum(), divisions);
+    ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+    EXPECT_EQ(window.Check().Options.Ring.Marks.NumbersEvery, spacing);
+  }
+  SetNumber(every, 10);
+  SetNumber(form.Field("--divisions"), 200);
+  EXPECT_EQ(every->value(), 10);
+  ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+  EXPECT_EQ(window.Check().Options.Ring.Marks.NumbersEvery, 10);
+}
+
+// The vernier of the scale being designed: only the fields it takes are shown, what it reads
+// speaks the unit, and a reading that does not divide the division is refused at its field.
+TEST(ScalesWindow, TheVernierOfTheScaleTakesItsCircleUnitAndDivision) {
+  ScalesWindow window;
+  SettingsForm& form = *window.Settings();
+  SetNumber(form.Field("--diameter"), 300.0);
+  Choose(form.Field("--make"), "Its vernier");
+  for (const char* field : {"--diameter", "--unit", "--division", "--reads", "--lines", "--paper",
+                            "--resolution-hor", "--device-dpi"}) {
+    EXPECT_TRUE(form.Field(field)->isVisibleTo(&form)) << field;
+  }
+  for (const char* field : {"--band", "--zero", "--double", "--numbering", "--numbers-every",
+                            "--number-size", "--overlap", "--letters"}) {
+    EXPECT_FALSE(form.Field(field)->isVisibleTo(&form)) << field;
+  }
+  ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+  EXPECT_EQ(window.Check().Options.Scale, TScaleSheet::Vernier);
+  EXPECT_EQ(window.Check().Options.Vernier.Diameter, 3000);
+  EXPECT_EQ(window.Check().Options.Vernier.Reads, 1);
+  QAction* whole = MenuAction(window, "Save &whole drawing...");
+  ASSERT_NE(whole, nullptr);
+  EXPECT_FALSE(whole->isEnabled());
+  EXPECT_TRUE(MenuAction(window, "&Save...")->isEnabled());
+
+  auto* reads = qobject_cast<QDoubleSpinBox*>(form.Field("--reads"));
+  ASSERT_NE(reads, nullptr);
+  EXPECT_EQ(reads->suffix(), "\u00b0");
+  SetNumber(reads, 0.3);
+  EXPECT_EQ(window.Check().Field, "--reads");
+  EXPECT_NE(window.Check().Reason.find("does not divide"), std::string::npos)
+      << window.Check().Reason;
+  Choose(form.Field("--unit"), "hours");
+  EXPECT_EQ(reads->suffix(), " minutes");
+  EXPECT_EQ(reads->decimals(), 0);
+  ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+  EXPECT_EQ(window.Check().Options.Vernier.Marks.Unit, TScaleUnit::Hours);
+  EXPECT_EQ(window.Check().Options.Vernier.Marks.Division, 10);
+  EXPECT_EQ(window.Check().Options.Vernier.Reads, 1);
+  Settle(window);
+  ASSERT_NE(window.Preview()->Pages(), nullptr);
+  EXPECT_EQ(window.Preview()->Pages()->Pages.size(), 1u);
+  EXPECT_TRUE(window.Preview()->accessibleDescription().contains(
+      "Vernier of 10 divisions for a ring of diameter 300.0 mm"))
+      << window.Preview()->accessibleDescription().toStdString();
+  Choose(form.Field("--make"), "The scale");
+  EXPECT_EQ(window.Check().Options.Scale, TScaleSheet::Ring);
+  EXPECT_TRUE(form.Field("--band")->isVisibleTo(&form));
+  EXPECT_FALSE(reads->isVisibleTo(&form));
+}
+
+// Each ring says what it is in the preview's description.
+TEST(ScalesWindow, ThePreviewSaysWhatTheRingIs) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"degrees", "Azimuth ring of 457.2 mm"},
+      {"hours", "Hour ring of 457.2 mm"},
+      {"divisions", "Divided circle of 457.2 mm"},
+  };
+  for (const auto& [unit, says] : cases) {
+    SCOPED_TRACE(unit);
+    ScalesWindow window;
+    Choose(window.Settings()->Field("--unit"), unit);
+    Settle(window);
+    EXPECT_TRUE(window.Preview()->accessibleDescription().contains(says))
+        << window.Preview()->accessibleDescription().toStdString();
+  }
+}
+
 TEST(ScalesWindow, ASmallRingKeepsTheExportersDefaultNumberSize) {
   ScalesWindow window;
   SetNumber(window.Settings()->Field("--diameter"), 100.0);
@@ -280,6 +428,41 @@ TEST(ScalesWindow, ThePreviewsPagesAreTheExportersPngPagesDotForDot) {
        },
        {"tape", "--diameter", "120", "--division", "0.5", "--lines", "thick", "--device-dpi",
         "300"}},
+      {"the vernier of an hour ring",
+       [](SettingsForm& f) {
+         SetNumber(f.Field("--diameter"), 300.0);
+         Choose(f.Field("--unit"), "hours");
+         Choose(f.Field("--division"), "5");
+         Choose(f.Field("--make"), "Its vernier");
+         SetNumber(f.Field("--reads"), 1);
+         Choose(f.Field("--device-dpi"), "300 dpi");
+         SetNumber(f.Field("--resolution-hor"), 300.0);
+         SetNumber(f.Field("--resolution-ver"), 300.0);
+       },
+       {"vernier", "--diameter", "300", "--unit", "hours", "--division", "5", "--reads", "1",
+        "--device-dpi", "300"}},
+      {"the vernier of a tape by its circumference",
+       [](SettingsForm& f) {
+         Choose(f.Field("--sheet"), "tape");
+         qobject_cast<QComboBox*>(f.Field("--circle"))->setCurrentIndex(1);
+         SetNumber(f.Field("--circumference"), 1000.0);
+         Choose(f.Field("--make"), "Its vernier");
+         SetNumber(f.Field("--reads"), 0.2);
+         Choose(f.Field("--device-dpi"), "300 dpi");
+         SetNumber(f.Field("--resolution-hor"), 300.0);
+         SetNumber(f.Field("--resolution-ver"), 300.0);
+       },
+       {"vernier", "--circumference", "1000", "--reads", "0.2", "--device-dpi", "300"}},
+      {"the vernier of a tape by its diameter: straight, of that circle's circumference",
+       [](SettingsForm& f) {
+         Choose(f.Field("--sheet"), "tape");
+         SetNumber(f.Field("--diameter"), 120.0);
+         Choose(f.Field("--make"), "Its vernier");
+         Choose(f.Field("--device-dpi"), "300 dpi");
+         SetNumber(f.Field("--resolution-hor"), 300.0);
+         SetNumber(f.Field("--resolution-ver"), 300.0);
+       },
+       {"vernier", "--circumference", "377", "--reads", "0.1", "--device-dpi", "300"}},
   };
   for (const TPreviewCase& c : cases) {
     SCOPED_TRACE(c.Name);
