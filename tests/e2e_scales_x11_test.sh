@@ -21,7 +21,7 @@ for tool in Xvfb xdotool import pdfinfo lpstat; do
   fi
 done
 if [ ! -S "$cups/cups.sock" ]; then
-  echo "SKIPPED: no private CUPS daemon at $cups (the fixture e2e_cups_start starts it)"
+  echo "SKIPPED: no private CUPS daemon at $cups (the fixture e2e_cups_start.e2e_scales_x11_test starts it)"
   exit 77
 fi
 

@@ -14,6 +14,7 @@
 #include "PdfKit.h"
 #include "PdfRaster.h"
 #include "RealPrinting.h"
+#include "SharedPages.h"
 
 namespace {
 
@@ -141,7 +142,13 @@ class ProtractorPages : public TrueSize {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    pages_ = PrintAndRasterize(TSheet::Protractor, 4);
+    // The same protractor for every test here: printed and turned into dots once, unless
+    // printing it failed, when each test prints it and says so.
+    dpi_ = DeviceResolution();
+    pages_ = SharedPages("protractor-" + std::to_string(dpi_) + "dpi", [&] {
+      std::vector<PageRaster> printed = PrintAndRasterize(TSheet::Protractor, 4);
+      return HasFailure() ? std::vector<PageRaster>{} : printed;
+    });
     ASSERT_EQ(pages_.size(), 4u);
     right_ = static_cast<int>(std::lround(7.5 * dpi_)) + kFrameOffset;
     bottom_ = static_cast<int>(std::lround(10.0 * dpi_)) + kFrameOffset;

@@ -15,6 +15,8 @@ class PageRaster {
   bool Empty() const { return width_ == 0; }
   // False outside the page.
   bool Ink(int x, int y) const;
+  // A row of bits per line, most significant bit first, each row whole bytes.
+  const std::vector<std::uint8_t>& PackedRows() const { return bits_; }
   // Whether two rasters have the same size and the same dots.
   bool operator==(const PageRaster& other) const = default;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -17,8 +18,17 @@ namespace PrivateCups {
 
 namespace {
 
-const std::string kDir = KORVANE_CUPS_DIR;
 const std::string kScript = KORVANE_CUPS_SCRIPT;
+
+// Each test program has a daemon of its own, so that the programs run side by side: found
+// through a link named after the program in the build folder's KORVANE_CUPS_ROOT.
+std::string ProgramsDaemon() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return std::string(KORVANE_CUPS_ROOT) + "/" + program.filename().string();
+}
+
+const std::string kDir = ProgramsDaemon();
 
 std::string Socket() {
   return kDir + "/cups.sock";
@@ -61,6 +71,10 @@ const char* StateName(int state) {
 
 }  // namespace
 
+std::string Folder() {
+  return kDir;
+}
+
 std::string Connect() {
   if (Exists(kDir + "/unavailable")) {
     std::ifstream reason(kDir + "/unavailable");
@@ -70,7 +84,7 @@ std::string Connect() {
   }
   if (!Exists(Socket())) {
     return "no daemon at " + Socket() + " (ctest starts it through the fixture test " +
-           "e2e_cups_start: " + kScript + " start " + kDir + ")";
+           "e2e_cups_start.<program>: " + kScript + " start " + kDir + ")";
   }
   setenv("CUPS_SERVER", Socket().c_str(), 1);
   // Saved options of queue instances (lpoptions) are kept in the home folder, and a root's in
@@ -252,12 +266,14 @@ std::string DeliveredPdf(int id) {
 
 std::string RasterFile(const std::string& queue) {
   if (queue.rfind(kEverywhereQueue, 0) == 0) {
-    // The printer keeps each document under its own job number: the one there.
+    // The printer keeps each document under its own job number: the one there. Beside it, the
+    // empty output (.prn) of the command that stands for the printing.
     const std::string folder = kDir + "/everywhere";
     std::string received = folder + "/none";
     if (DIR* listing = opendir(folder.c_str())) {
       while (dirent* entry = readdir(listing)) {
-        if (entry->d_name[0] != '.') {
+        const std::string name = entry->d_name;
+        if (name[0] != '.' && !name.ends_with(".prn")) {
           received = folder + "/" + entry->d_name;
         }
       }

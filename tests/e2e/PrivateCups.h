@@ -66,6 +66,9 @@ inline constexpr const char* kEverywhereLetterQueue = "korvane-everywhere-letter
 // Empty when the driverless queues were added; otherwise why the daemon's CUPS could not.
 std::string EverywhereUnavailable();
 
+// The daemon's folder, this test program's own, made anew on every start of the daemon.
+std::string Folder();
+
 // Points this process (libcups, and so Qt) at the daemon. Empty when the daemon can be used,
 // otherwise the reason why not; call before the Qt application starts.
 std::string Connect();

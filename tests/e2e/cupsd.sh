@@ -83,6 +83,7 @@ remove_files() {
 
 make_dir() {
   use_dir "$(mktemp -d "${TMPDIR:-/tmp}/korvane-cups-XXXXXXXXXX")"
+  mkdir -p "$(dirname "$link")"
   ln -sfn "$dir" "$link"
 }
 
@@ -218,13 +219,39 @@ add_described_printers() {
   done
 }
 
+# Whether the process listens on the loopback TCP port: a socket of its own in the kernel's
+# table of listening sockets. A connection alone could reach another daemon's printer, started
+# at the same time on the same port by a test run in parallel.
+listens_on() {
+  local pid=$1 port inode
+  port=$(printf '%04X' "$2")
+  while read -r inode; do
+    find "/proc/$pid/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q . && return 0
+  done < <(awk -v port=":$port" '$2 ~ port "$" && $4 == "0A" { print $10 }' /proc/net/tcp \
+    /proc/net/tcp6 2>/dev/null)
+  return 1
+}
+
+# A loopback port to try: at random, or for this script's own test the ones it names first
+# (KORVANE_EVERYWHERE_PORTS, taken in turn).
+next_port() {
+  local ports
+  read -r -a ports <<< "${KORVANE_EVERYWHERE_PORTS:-}"
+  if [ "$tries" -lt "${#ports[@]}" ]; then
+    port=${ports[$tries]}
+  else
+    port=$((20000 + RANDOM % 40000))
+  fi
+  tries=$((tries + 1))
+}
+
 # A driverless (IPP Everywhere) printer as users get one: CUPS's own ippeveprinter, taking PWG
 # raster on a free loopback port and keeping every document it receives in DIR/everywhere,
 # added with -m everywhere as korvane-everywhere (A4, Normal quality) and
 # korvane-everywhere-letter (Letter, Draft). Its DNS-SD client needs a message bus to reach: a
 # private one in DIR, which registers nothing anywhere.
 start_everywhere_printer() {
-  local tool bus port
+  local tool bus port pid true_command tries=0
   tool=$(command -v ippeveprinter || echo /usr/sbin/ippeveprinter)
   [ -x "$tool" ] || unavailable "ippeveprinter is not installed (package: cups-ipp-utils)"
   bus=$(command -v dbus-daemon || echo /usr/bin/dbus-daemon)
@@ -233,21 +260,26 @@ start_everywhere_printer() {
   mkdir -p "$dir/everywhere" "$dir/everywhere-ssl"
   "$bus" --session --fork --nopidfile --print-pid=1 --address="unix:path=$dir/bus.sock" \
     > "$dir/bus.pid"
+  # Without a command for its documents, the printer pretends to print each for 5 to 15
+  # seconds; one that does nothing finishes the job as soon as the document is in, kept (-k).
+  true_command=$(type -P true)
   for _ in $(seq 1 20); do
-    port=$((20000 + RANDOM % 40000))
+    next_port
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock" setsid "$tool" -n localhost -p "$port" \
-      -r off -k -K "$dir/everywhere-ssl" -d "$dir/everywhere" -f image/pwg-raster -s 6000 "Korvane Everywhere" \
+      -r off -k -K "$dir/everywhere-ssl" -d "$dir/everywhere" -c "$true_command" \
+      -f image/pwg-raster -s 6000 "Korvane Everywhere" \
       </dev/null >>"$dir/log/ippeveprinter.out" 2>&1 &
-    echo $! > "$dir/everywhere.pid"
+    pid=$!
+    echo "$pid" > "$dir/everywhere.pid"
     for _ in $(seq 1 50); do
-      if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      if listens_on "$pid" "$port"; then
         echo "$port" > "$dir/everywhere.port"
         return 0
       fi
-      kill -0 "$(cat "$dir/everywhere.pid")" 2>/dev/null || break
+      kill -0 "$pid" 2>/dev/null || break
       sleep 0.1
     done
-    kill "$(cat "$dir/everywhere.pid")" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
   done
   unavailable "ippeveprinter did not start on a loopback port"
 }
