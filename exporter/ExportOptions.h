@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ImageTarget.h"
+#include "Paper.h"
 #include "ScaleSettings.h"
 #include "SettingRanges.h"
 #include "SheetInputs.h"

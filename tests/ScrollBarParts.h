@@ -6,9 +6,10 @@
 #include <QStyleOptionSlider>
 
 #include "Controls.h"
+#include "qt/ControlWidget.h"
 
 inline QRect PartOf(const TScrollBar& bar, QStyle::SubControl part) {
-  auto* widget = static_cast<QScrollBar*>(bar.Widget());
+  auto* widget = static_cast<QScrollBar*>(WidgetOf(bar));
   QStyleOptionSlider option;
   option.initFrom(widget);
   option.orientation = widget->orientation();

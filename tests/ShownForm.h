@@ -12,6 +12,7 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 // A shown, active form, so that keys reach it as they would on screen.
 class ShownForm : public ::testing::Test {
@@ -23,7 +24,7 @@ class ShownForm : public ::testing::Test {
   }
   void Show() {
     form_->SetVisible(true);
-    QWidget* window = form_->Widget();
+    QWidget* window = WidgetOf(*form_);
     ASSERT_TRUE(MakeActive(window));
   }
   TForm& Form() { return *form_; }

@@ -12,12 +12,13 @@
 
 #include "ShellWindows.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(const TControl* control) {
-  EXPECT_NE(control->Widget(), nullptr) << control->Name();
-  return QAccessible::queryAccessibleInterface(control->Widget());
+  EXPECT_NE(WidgetOf(*control), nullptr) << control->Name();
+  return QAccessible::queryAccessibleInterface(WidgetOf(*control));
 }
 
 std::string Text(QAccessibleInterface* accessible, QAccessible::Text kind) {

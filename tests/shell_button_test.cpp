@@ -11,6 +11,7 @@
 #include "Forms.h"
 #include "ShownForm.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(ButtonTest, AltWithTheMnemonicLetterClicksIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     clicks.clear();
-    QTest::keyClick(Form().Widget(), c.key, c.modifiers);
+    QTest::keyClick(WidgetOf(Form()), c.key, c.modifiers);
     // A mnemonic presses the button visibly first: the click follows a moment later.
     const bool clicked =
         QTest::qWaitFor([&clicks] { return !clicks.empty(); }, c.clicked.empty() ? 300 : 2000);

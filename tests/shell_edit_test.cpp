@@ -14,6 +14,7 @@
 #include "Forms.h"
 #include "ShownForm.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ TEST_F(EditTest, DisabledIsGreyedNeverFocusedAndSkippedByTab) {
   AddButton(Form(), "btnMainMenu", 300, "&Main Menu", 1, clicks)->SetBounds(300, 120, 89, 41);
   Show();
 
-  const QPalette palette = edit->Widget()->palette();
+  const QPalette palette = WidgetOf(*edit)->palette();
   EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
   EXPECT_NE(palette.color(QPalette::Disabled, QPalette::Text), QColor(Qt::black))
       << "a disabled edit is drawn greyed";
   EXPECT_FALSE(edit->Enabled());
 
-  edit->Widget()->setFocus();
-  EXPECT_FALSE(edit->Widget()->hasFocus());
+  WidgetOf(*edit)->setFocus();
+  EXPECT_FALSE(WidgetOf(*edit)->hasFocus());
   for (int press = 0; press < 4; ++press) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), edit->Widget()) << "after Tab " << press + 1;
+    EXPECT_NE(QApplication::focusWidget(), WidgetOf(*edit)) << "after Tab " << press + 1;
   }
   EXPECT_EQ(edit->Text(), "361.5");
 }

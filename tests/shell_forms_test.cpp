@@ -14,6 +14,7 @@
 #include "Forms.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(Form, BorderIconsDecideTheTitleBarButtons) {
     form.SetBorderIcons(c.icons);
     form.SetVisible(true);
     // What the window system is asked for: no close box, no system menu.
-    const Qt::WindowFlags flags = form.Widget()->windowHandle()->flags();
+    const Qt::WindowFlags flags = WidgetOf(form)->windowHandle()->flags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
@@ -56,7 +57,7 @@ TEST(Form, BorderIconsDecideTheTitleBarButtons) {
   }
   TForm main("frmMain");
   main.SetVisible(true);
-  EXPECT_FALSE(main.Widget()->windowHandle()->flags() & Qt::CustomizeWindowHint)
+  EXPECT_FALSE(WidgetOf(main)->windowHandle()->flags() & Qt::CustomizeWindowHint)
       << "the main window keeps the window system's full title bar";
   EXPECT_EQ(main.BorderIcons(), unsigned(biSystemMenu | biMinimize | biMaximize));
 }
@@ -65,13 +66,13 @@ TEST(Form, OuterBoundsPlaceTheFrameAndLeaveTheClassicClientArea) {
   TestSession::StartPlatform();
   TForm form("frmMain");
   form.SetFormBounds(34, 110, 435, 176);
-  EXPECT_EQ(form.Widget()->pos(), QPoint(34, 110));
+  EXPECT_EQ(WidgetOf(form)->pos(), QPoint(34, 110));
   // A sizeable frame of 4 pixels a side and a caption of 19 around the client area.
   EXPECT_EQ(form.ClientWidth(), 427);
   EXPECT_EQ(form.ClientHeight(), 149);
   form.SetCaption("Help with setting circles - Main Menu");
   EXPECT_EQ(form.Caption(), "Help with setting circles - Main Menu");
-  EXPECT_EQ(form.Widget()->windowTitle(), QStringLiteral("Help with setting circles - Main Menu"));
+  EXPECT_EQ(WidgetOf(form)->windowTitle(), QStringLiteral("Help with setting circles - Main Menu"));
 }
 
 TEST(Form, IconsComeFromTheProgramsPictures) {
@@ -80,8 +81,8 @@ TEST(Form, IconsComeFromTheProgramsPictures) {
   main.SetIcon("MAINICON");
   TForm altitude("frmAltitude");
   altitude.SetIcon("ALTICON");
-  const QImage program = main.Widget()->windowIcon().pixmap(32, 32).toImage();
-  const QImage own = altitude.Widget()->windowIcon().pixmap(32, 32).toImage();
+  const QImage program = WidgetOf(main)->windowIcon().pixmap(32, 32).toImage();
+  const QImage own = WidgetOf(altitude)->windowIcon().pixmap(32, 32).toImage();
   ASSERT_FALSE(program.isNull());
   ASSERT_FALSE(own.isNull());
   EXPECT_EQ(program.size(), QSize(32, 32));
@@ -144,8 +145,8 @@ TEST_F(RunningApplication, RunShowsTheMainWindowAloneAndTerminateEndsItWithZero)
   bool mainShown = false;
   bool secondShown = true;
   ASSERT_TRUE(RunWith([&] {
-    mainShown = first_->Widget()->isVisible();
-    secondShown = second_->Widget()->isVisible();
+    mainShown = WidgetOf(*first_)->isVisible();
+    secondShown = WidgetOf(*second_)->isVisible();
     Application->Terminate();
   }));
   EXPECT_TRUE(mainShown);
@@ -155,7 +156,7 @@ TEST_F(RunningApplication, RunShowsTheMainWindowAloneAndTerminateEndsItWithZero)
 }
 
 TEST_F(RunningApplication, ClosingTheMainWindowThroughTheWindowSystemEndsItWithZero) {
-  ASSERT_TRUE(RunWith([&] { first_->Widget()->windowHandle()->close(); }));
+  ASSERT_TRUE(RunWith([&] { WidgetOf(*first_)->windowHandle()->close(); }));
   EXPECT_EQ(Application->ExitCode(), 0);
   EXPECT_TRUE(Application->Terminated());
 }
@@ -166,10 +167,10 @@ TEST_F(RunningApplication, ClosingAnotherWindowRunsItsOnCloseAndTheLoopGoesOn) {
   ASSERT_TRUE(RunWith([&] {
     first_->SetVisible(false);
     second_->SetVisible(true);
-    second_->Widget()->windowHandle()->close();
+    WidgetOf(*second_)->windowHandle()->close();
     testing_hooks::QueueCall([&] {
       steps.push_back(Application->Terminated() ? "ended" : "still running");
-      steps.push_back(second_->Widget()->isVisible() ? "still shown" : "hidden");
+      steps.push_back(WidgetOf(*second_)->isVisible() ? "still shown" : "hidden");
       Application->Terminate();
     });
   }));
@@ -182,7 +183,7 @@ TEST_F(RunningApplication, ClosingAnotherWindowWithoutOnCloseOnlyHidesIt) {
   bool shown = true;
   ASSERT_TRUE(RunWith([&] {
     second_->SetVisible(true);
-    second_->Widget()->windowHandle()->close();
+    WidgetOf(*second_)->windowHandle()->close();
     testing_hooks::QueueCall([&] {
       terminated = Application->Terminated();
       shown = second_->Visible();

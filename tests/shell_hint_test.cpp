@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ TEST(Hint, ShownAsATooltipOnlyWhereShowHintIsOn) {
   TForm form("frmTest");
   auto* button = form.Make<TButton>("btnExit");
   button->SetHint("Exit from the program");
-  EXPECT_TRUE(button->Widget()->toolTip().isEmpty()) << "a hint alone is not shown";
+  EXPECT_TRUE(WidgetOf(*button)->toolTip().isEmpty()) << "a hint alone is not shown";
   button->SetShowHint(true);
-  EXPECT_EQ(button->Widget()->toolTip(), QStringLiteral("Exit from the program"));
+  EXPECT_EQ(WidgetOf(*button)->toolTip(), QStringLiteral("Exit from the program"));
   button->SetShowHint(false);
-  EXPECT_TRUE(button->Widget()->toolTip().isEmpty());
+  EXPECT_TRUE(WidgetOf(*button)->toolTip().isEmpty());
   EXPECT_EQ(button->Hint(), "Exit from the program");
 }
 

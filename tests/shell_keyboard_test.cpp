@@ -20,6 +20,7 @@
 #include "ShellWindows.h"
 #include "TenthsToText.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void ShowAlone(TForm* form) {
     }
   }
   form->SetVisible(true);
-  ASSERT_TRUE(MakeActive(form->Widget()));
+  ASSERT_TRUE(MakeActive(WidgetOf(*form)));
 }
 
 // A key pressed on the keyboard: it goes to the window that has the keyboard focus.
@@ -125,8 +126,8 @@ TEST(Keyboard, ScrollBarKeysMoveThePositionTheWayTheBarIsDrawn) {
       SCOPED_TRACE(std::string(b.name) + ": " + c.name);
       const int start = c.from == kMin ? bar->Min() : c.from == kMax ? bar->Max() : design;
       bar->SetPosition(start);
-      bar->Widget()->setFocus(Qt::TabFocusReason);
-      ASSERT_TRUE(bar->Widget()->hasFocus());
+      WidgetOf(*bar)->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(WidgetOf(*bar)->hasFocus());
       log.Clear();
       PressKey(c.key);
       const int expected = c.to == kOneUp     ? start + 1
@@ -150,7 +151,7 @@ TEST(Keyboard, ScrollBarKeysWithCtrlOrAltLeaveThePosition) {
   TestSession session;
   ShowAlone(frmCalibrate);
   TScrollBar* bar = frmCalibrate->hsbDotsPerInchHor;
-  bar->Widget()->setFocus(Qt::TabFocusReason);
+  WidgetOf(*bar)->setFocus(Qt::TabFocusReason);
   for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
       SCOPED_TRACE(QKeySequence(key | modifier).toString().toStdString());
@@ -211,7 +212,7 @@ TEST(Keyboard, EnterAndSpaceClickTheFocusedButtonOnce) {
         ++clicks;
         handler(sender);
       };
-      button->Widget()->setFocus(Qt::TabFocusReason);
+      WidgetOf(*button)->setFocus(Qt::TabFocusReason);
       PressKey(k.key, k.modifiers);
       EXPECT_EQ(clicks, 1);
       EXPECT_EQ(ShownWindows(), b.outcome.shown);
@@ -295,7 +296,7 @@ TEST(Keyboard, AMnemonicTakesEffectBeforeTheNextKey) {
       EventLog log;
       ShowAlone(c.from());
       TScrollBar* bar = c.bar();
-      bar->Widget()->setFocus(Qt::OtherFocusReason);
+      WidgetOf(*bar)->setFocus(Qt::OtherFocusReason);
       const int before = bar->Position();
       PressKey(Qt::Key_M, Qt::AltModifier);
       PressKey(key);
@@ -312,7 +313,7 @@ TEST(Keyboard, QueuedClicksOnTheMenuOpenOneWindow) {
   EventLog log;
   ShowAlone(frmMain);
   for (TButton* button : {frmMain->btnCalibrate, frmMain->btnAltitude, frmMain->btnExit}) {
-    QWidget* widget = button->Widget();
+    QWidget* widget = WidgetOf(*button);
     PostClick(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0));
   }
   QCoreApplication::processEvents();
@@ -327,11 +328,11 @@ TEST(Keyboard, InputQueuedForAHiddenWindowDoesNothing) {
   EventLog log;
   ShowAlone(frmAltitude);
   TScrollBar* bar = frmAltitude->hsbWidth;
-  bar->Widget()->setFocus(Qt::TabFocusReason);
-  QWidget* thin = frmAltitude->RadioButton1->Widget();
-  QCoreApplication::postEvent(bar->Widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+  WidgetOf(*bar)->setFocus(Qt::TabFocusReason);
+  QWidget* thin = WidgetOf(*frmAltitude->RadioButton1);
+  QCoreApplication::postEvent(WidgetOf(*bar), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
   PostClick(thin, QPointF(5, thin->height() / 2.0));
-  QCoreApplication::postEvent(frmAltitude->Widget(), new QCloseEvent);
+  QCoreApplication::postEvent(WidgetOf(*frmAltitude), new QCloseEvent);
   frmAltitude->SetVisible(false);
   frmAzimuth->SetVisible(true);
   QCoreApplication::processEvents();
@@ -344,7 +345,7 @@ TEST(Keyboard, InputQueuedForAHiddenWindowDoesNothing) {
 TEST(Keyboard, AClickQueuedForAControlThatHidesDoesNothing) {
   TestSession session;
   ShowAlone(frmAltitude);
-  QWidget* thick = frmAltitude->RadioButton2->Widget();
+  QWidget* thick = WidgetOf(*frmAltitude->RadioButton2);
   PostClick(thick, QPointF(5, thick->height() / 2.0));
   frmAltitude->vsbLength->SetPosition(1199);
   QCoreApplication::processEvents();

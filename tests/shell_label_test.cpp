@@ -16,6 +16,7 @@
 #include "Forms.h"
 #include "ShownForm.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -42,12 +43,12 @@ TEST(ScreenFont, MsSansSerifIsLiberationSansAtTheDesignHeight) {
     TForm form("frmTest");
     auto* label = form.Make<TLabel>("lblTest");
     label->SetFont(c.font);
-    const QFontInfo used(label->Widget()->font());
+    const QFontInfo used(WidgetOf(*label)->font());
     EXPECT_EQ(used.family(), QStringLiteral("Liberation Sans")) << "is fonts-liberation2 there?";
     EXPECT_EQ(used.pixelSize(), c.pixels);
     EXPECT_FALSE(used.bold());
     EXPECT_FALSE(used.italic());
-    EXPECT_EQ(label->Widget()->palette().color(QPalette::Active, QPalette::WindowText), c.color);
+    EXPECT_EQ(WidgetOf(*label)->palette().color(QPalette::Active, QPalette::WindowText), c.color);
   }
 }
 
@@ -69,7 +70,7 @@ TEST(Label, SizesItselfToItsTextInItsOwnFont) {
   label->SetFont(kGrayTitle);
   EXPECT_GT(label->Width(), windowFontWidth) << "a taller font of its own needs more room";
   EXPECT_GE(label->Width(), CaptionRoom(*label).Needed);
-  EXPECT_EQ(label->Widget()->palette().color(QPalette::Active, QPalette::WindowText),
+  EXPECT_EQ(WidgetOf(*label)->palette().color(QPalette::Active, QPalette::WindowText),
             QColor(0x80, 0x80, 0x80));
 
   label->SetCaption("Line");
@@ -105,17 +106,17 @@ TEST(Label, IsFittedOnScreenWhetherItsTextCameBeforeOrAfterTheWindowShowed) {
   before->SetCaption("Printer's Resolution");
   auto* after = form.Make<TLabel>("lblAfter");
   after->SetBounds(8, 40, 10, 13);
-  PaintedWidths painted(before->Widget());
+  PaintedWidths painted(WidgetOf(*before));
   form.SetVisible(true);
   Application->ProcessMessages();  // the window system exposes the window, and Qt paints it
   ASSERT_FALSE(painted.Widths.empty()) << "never painted";
   EXPECT_GE(painted.Widths.front(), CaptionRoom(*before).Needed) << "painted before fitted";
   // The widgets' own widths, read before anything asks the labels for their size.
-  const int shownWidth = before->Widget()->width();
+  const int shownWidth = WidgetOf(*before)->width();
   after->SetCaption("Dots-per-inch horizontally");
-  const int changedWidth = after->Widget()->width();
+  const int changedWidth = WidgetOf(*after)->width();
   after->SetCaption("Line");
-  const int shorterWidth = after->Widget()->width();
+  const int shorterWidth = WidgetOf(*after)->width();
   EXPECT_GE(shownWidth, CaptionRoom(*before).Needed) << "not fitted when shown";
   EXPECT_GT(changedWidth, shownWidth) << "not fitted on screen";
   EXPECT_LT(shorterWidth, shownWidth) << "not fitted again";
@@ -135,7 +136,7 @@ TEST(Label, WithoutAFontOfItsOwnFollowsItsParent) {
   EXPECT_GT(label->Width(), before);
   EXPECT_GE(label->Width(), CaptionRoom(*label).Needed);
   EXPECT_EQ(label->Font().Height, -13);
-  EXPECT_EQ(label->Widget()->palette().color(QPalette::Active, QPalette::WindowText),
+  EXPECT_EQ(WidgetOf(*label)->palette().color(QPalette::Active, QPalette::WindowText),
             QColor(0x80, 0x80, 0x80));
 }
 

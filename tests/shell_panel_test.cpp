@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(Panel, RaisedBevelAndNoCaptionShown) {
   auto* panel = form.Make<TPanel>("pnlLineThickness");
   panel->SetBounds(10, 10, 105, 100);
   panel->SetCaption("Caption that must not show");
-  const QImage picture = panel->Widget()->grab().toImage();
+  const QImage picture = WidgetOf(*panel)->grab().toImage();
   const QColor face = picture.pixelColor(52, 50);
   // Raised: lit on the top and left edges, shaded on the bottom and right ones.
   EXPECT_GT(picture.pixelColor(0, 50).lightness(), picture.pixelColor(104, 50).lightness());

@@ -11,6 +11,7 @@
 #include "Forms.h"
 #include "ShownForm.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -91,14 +92,14 @@ TEST_F(RadioButtonShown, HiddenFromCodeKeepsItsGroup) {
   thick->SetChecked(true);
   thick->SetVisible(false);
   EXPECT_FALSE(thick->Visible());
-  EXPECT_FALSE(thick->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(*thick)->isVisible());
   EXPECT_TRUE(thick->Checked()) << "hiding does not change the check";
   // A click on a visible member still clears the hidden one.
-  QTest::mouseClick(panels.radios.at("RadioButton1")->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(*panels.radios.at("RadioButton1")), Qt::LeftButton);
   EXPECT_EQ(CheckedOnes(panels), "RadioButton1 RadioButton4");
   thick->SetVisible(true);
   EXPECT_TRUE(thick->Visible());
-  EXPECT_TRUE(thick->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(*thick)->isVisible());
   EXPECT_FALSE(thick->Checked());
 }
 

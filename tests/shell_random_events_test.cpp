@@ -30,6 +30,7 @@
 #include "TenthsToText.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class ProgramRun {
     Watch("frmAltitude", frmAltitude->hsbWidth, frmAltitude->edtWidth);
     Watch("frmAltitude", frmAltitude->vsbLength, frmAltitude->edtLength);
     frmMain->SetVisible(true);
-    EXPECT_TRUE(MakeActive(frmMain->Widget()));
+    EXPECT_TRUE(MakeActive(WidgetOf(*frmMain)));
   }
 
   TestSession& Session() { return session_; }
@@ -178,7 +179,7 @@ class RandomUser {
   }
 
   static std::string Where(const TControl* control) {
-    const QWidget* window = control->Widget()->window();
+    const QWidget* window = WidgetOf(*control)->window();
     return window->objectName().toStdString() + "." + control->Name();
   }
 
@@ -187,10 +188,10 @@ class RandomUser {
   std::string Click() {
     TForm* form = Target();
     TControl* control = AnyControl(form);
-    QWidget* widget = control->Widget();
+    QWidget* widget = WidgetOf(*control);
     const QPoint point = AnyPoint(widget);
     if (form->Visible() && widget->isVisible()) {
-      QWindow* window = form->Widget()->windowHandle();
+      QWindow* window = WidgetOf(*form)->windowHandle();
       QTest::mouseClick(window, Qt::LeftButton, {},
                         window->mapFromGlobal(widget->mapToGlobal(point)));
     } else {
@@ -207,14 +208,14 @@ class RandomUser {
       }
     }
     TButton* button = Pick(buttons);
-    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
     return "click the button " + Where(button);
   }
 
   static void ToKeyboard(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWindow* window = QGuiApplication::focusWindow();
     if (window == nullptr) {
-      window = Shown()->Widget()->windowHandle();
+      window = WidgetOf(*Shown())->windowHandle();
     }
     QTest::keyClick(window, key, modifiers);
   }
@@ -267,7 +268,7 @@ class RandomUser {
       return Key();  // the menu has no bar
     }
     TScrollBar* bar = Pick(bars);
-    QWidget* widget = bar->Widget();
+    QWidget* widget = WidgetOf(*bar);
     QWindow* window = widget->window()->windowHandle();
     const QPoint grip = window->mapFromGlobal(
         widget->mapToGlobal(PartOf(*bar, QStyle::SC_ScrollBarSlider).center()));
@@ -296,7 +297,7 @@ class RandomUser {
       const int kind = Below(4);
       if (kind == 0) {
         TControl* control = AnyControl(Target());
-        QWidget* widget = control->Widget();
+        QWidget* widget = WidgetOf(*control);
         const QPointF point = AnyPoint(widget);
         const QPointF global = widget->mapToGlobal(point);
         Post(widget, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton,
@@ -316,7 +317,7 @@ class RandomUser {
         said << " " << Mnemonic() << ";";
       } else {
         TForm* form = CloseTarget();
-        Post(form->Widget(), new QCloseEvent);
+        Post(WidgetOf(*form), new QCloseEvent);
         said << " close " << form->Name() << ";";
       }
     }
@@ -327,11 +328,11 @@ class RandomUser {
   // As the window system closes a window (its close box, or a keyboard shortcut of its own).
   std::string CloseWindow() {
     TForm* form = CloseTarget();
-    if (QWindow* window = form->Widget()->windowHandle()) {
+    if (QWindow* window = WidgetOf(*form)->windowHandle()) {
       window->close();
     } else {
       QCloseEvent close;  // never shown yet, so it has no window of the window system's
-      QApplication::sendEvent(form->Widget(), &close);
+      QApplication::sendEvent(WidgetOf(*form), &close);
     }
     return "window system closes " + form->Name();
   }

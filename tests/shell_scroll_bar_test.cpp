@@ -13,6 +13,7 @@
 #include "ScrollBarParts.h"
 #include "ShownForm.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(ScrollBarShown, ArrowsAndTroughMoveByOneAndNothingAtTheLimits) {
     panel->SetVisible(true);
     const QRect part = PartOf(*recorded.bar, c.part);
     ASSERT_FALSE(part.isEmpty());
-    QTest::mouseClick(recorded.bar->Widget(), Qt::LeftButton, {}, part.center());
+    QTest::mouseClick(WidgetOf(*recorded.bar), Qt::LeftButton, {}, part.center());
     EXPECT_EQ(recorded.seen, c.seen);
     EXPECT_EQ(recorded.bar->Position(), c.seen.empty() ? c.start : c.seen.back());
     panel->SetVisible(false);
@@ -122,7 +123,7 @@ TEST_F(ScrollBarShown, ThumbDragUpdatesWhileDragging) {
   RecordedBar recorded = MakeBar(Form(), sbHorizontal, 70, 400, 100);
   Record(recorded);
   Show();
-  QWidget* bar = recorded.bar->Widget();
+  QWidget* bar = WidgetOf(*recorded.bar);
   const QPoint grip = PartOf(*recorded.bar, QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(bar, Qt::LeftButton, {}, grip);
   QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 0)),

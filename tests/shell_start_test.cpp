@@ -13,8 +13,10 @@
 #include "Application.h"
 #include "ProgramWindows.h"
 #include "ShellWindows.h"
+#include "TabSequence.h"
 #include "TestSession.h"
 #include "UiTestingHooks.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST(Start, TheToolWindowsAreThereBeforeTheFirstKeyReachesTheMainWindow) {
   int made = 0;
   testing_hooks::QueueCall([&] {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(frmMain->Widget(), &press);
+    QCoreApplication::sendEvent(WidgetOf(*frmMain), &press);
     madeAfterTheKey = frmCalibrate != nullptr;
     Application->ProcessMessages();  // the main window exposed and painted
     Application->Terminate();
@@ -288,7 +290,7 @@ TEST(ToolWindows, TabGoesPrintMainMenuResolutionPanelThenTheOptions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form->Name());
     std::vector<std::string> sequence;
-    for (TControl* control : c.form->TabSequence()) {
+    for (TControl* control : TabSequence(*c.form)) {
       sequence.push_back(control->Name());
     }
     EXPECT_EQ(sequence, c.sequence) << "the disabled edits are never visited";

@@ -14,7 +14,9 @@
 #include "Forms.h"
 #include "ShellWindows.h"
 #include "ShownForm.h"
+#include "TabSequence.h"
 #include "TestSession.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(TabOrderTest, TabFollowsTheTabOrderThroughPanelsAndSkipsWhatCannotTakeFoc
 
   auto sequence = [this] {
     std::vector<std::string> names;
-    for (TControl* control : Form().TabSequence()) {
+    for (TControl* control : TabSequence(Form())) {
       names.push_back(control->Name());
     }
     return names;
@@ -108,7 +110,7 @@ TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
     other->SetVisible(false);
   }
   window.SetVisible(true);
-  ASSERT_TRUE(MakeActive(window.Widget()));
+  ASSERT_TRUE(MakeActive(WidgetOf(window)));
   for (const auto& c : cases) {
     TRadioButton* thickness = window.*c.thickness;
     TRadioButton* annotate = window.*c.annotate;
@@ -118,7 +120,7 @@ TEST(AltitudeTabOrder, StaysTheSameWhicheverButtonsAreChecked) {
     const std::vector<std::string> expected = {
         "btnPrint", "btnMainMenu", "vsbDotsPerInchVer", "hsbDotsPerInchHor",
         "hsbWidth", "vsbLength",   thickness->Name(),   annotate->Name()};
-    window.btnPrint->Widget()->setFocus(Qt::OtherFocusReason);
+    WidgetOf(*window.btnPrint)->setFocus(Qt::OtherFocusReason);
     for (const bool backwards : {false, true}) {
       std::vector<std::string> visited;
       for (std::size_t press = 0; press < expected.size(); ++press) {

@@ -16,6 +16,7 @@
 #include "ShellWindows.h"
 #include "TestSession.h"
 #include "WindowSystem.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_P(BothWays, ControlsHaveWidgetsOnlyWithAWindowSystem) {
       panel->Make<TScrollBar>("ScrollBar1", sbHorizontal),
   };
   for (TControl* control : controls) {
-    EXPECT_EQ(control->Widget() != nullptr, Widgets()) << control->Name();
+    EXPECT_EQ(WidgetOf(*control) != nullptr, Widgets()) << control->Name();
   }
   EXPECT_FALSE(form.Visible());
   EXPECT_TRUE(panel->Visible());
@@ -205,7 +206,7 @@ TEST(ProgramWindows, WithoutWidgetsTheyHoldAndChangeAsOnScreen) {
   {
     const WithoutWindowSystem without;
     CreateProgramWindows();
-    EXPECT_EQ(frmMain->Widget(), nullptr);
+    EXPECT_EQ(WidgetOf(*frmMain), nullptr);
     windowless = StateAfterUse();
     DestroyProgramWindows();
   }

@@ -4,7 +4,6 @@
 
 #include "Forms.h"
 #include "Printer.h"
-#include "UiTestingHooks.h"
 #include "WindowSystem.h"
 
 TApplication* Application = nullptr;
@@ -43,12 +42,6 @@ void TApplication::Terminate() {
 void TApplication::ProcessMessages() {
   if (WindowSystem() != nullptr) {
     WindowSystem()->ProcessMessages();
-  }
-}
-
-void testing_hooks::QueueCall(std::function<void()> call) {
-  if (WindowSystem() != nullptr) {
-    WindowSystem()->QueueCall(std::move(call));
   }
 }
 

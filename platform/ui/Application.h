@@ -39,9 +39,9 @@ class TApplication {
   // Default handling of an error that escapes an event handler: an open print job is
   // abandoned and the message is shown to the user.
   void HandleException(const std::exception& error);
-  // Shows an error message box, or hands the message to the sink where one is set (the
-  // exporter writes them to standard error, the tests collect them); without either, as
-  // without windows, the message goes to standard error.
+  // Shows an error message box, or hands the message to the sink where one is set (the tests
+  // and the benchmarks collect them); without either, as without windows, the message goes to
+  // standard error.
   void ShowError(const std::string& message);
   void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
 

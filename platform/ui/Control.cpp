@@ -26,10 +26,6 @@ void TControl::Changed(TChange what) const {
   }
 }
 
-QWidget* TControl::Widget() const {
-  return view_ != nullptr ? view_->Widget() : nullptr;
-}
-
 void TControl::SetBounds(int left, int top, int width, int height) {
   left_ = left;
   top_ = top;

@@ -3,15 +3,14 @@
 //
 // A control holds its own state. Where the program has a window system (WindowSystem.h), each
 // control also has a view, its widget on screen, which shows that state and hands the user's
-// changes back; a program without one (the exporter) has controls without widgets, which its
-// windows read and print from all the same.
+// changes back; without one, controls have no widgets and keep and change their state all the
+// same.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
 class TControlView;
 
 class TObject {
@@ -97,8 +96,7 @@ class TControl : public TObject {
   void SetFont(const TFontSpec& font);
   const TFontSpec& Font() const;
 
-  // The control's widget on screen; none without a window system.
-  QWidget* Widget() const;
+  // The control's view on screen (its widget: qt/ControlWidget.h); none without a window system.
   TControlView* View() const { return view_.get(); }
   // From the view: the size the widget took by itself (a label fitted to its text, a window
   // resized by the user).

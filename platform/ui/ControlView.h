@@ -7,7 +7,6 @@
 class TControlView {
  public:
   virtual ~TControlView() = default;
-  virtual QWidget* Widget() const = 0;
   // The control's state changed: show it.
   virtual void Show(TChange what) = 0;
   // Brings the control's own size up to date before it is read (a label fits its text late).

@@ -1,18 +1,13 @@
 #include "Forms.h"
 
 #include "Application.h"
-#include "UiTestingHooks.h"
+#include "WindowSystem.h"
 
 namespace {
 
 // The window's frame as designed: outer size minus client size (sizeable border and caption).
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
-
-std::function<void(TForm*, bool)>& VisibilityObserver() {
-  static std::function<void(TForm*, bool)> observer;
-  return observer;
-}
 
 unsigned long g_visibilityChanges = 0;
 
@@ -52,8 +47,8 @@ void TForm::SetVisible(bool visible) {
   }
   ++g_visibilityChanges;
   TControl::SetVisible(visible);
-  if (VisibilityObserver()) {
-    VisibilityObserver()(this, visible);
+  if (WindowSystem() != nullptr) {
+    WindowSystem()->VisibilityChanged(*this, visible);
   }
 }
 
@@ -71,8 +66,4 @@ void TForm::RequestClose() {
     return;
   }
   SetVisible(false);
-}
-
-void testing_hooks::SetVisibilityObserver(std::function<void(TForm*, bool)> observer) {
-  VisibilityObserver() = std::move(observer);
 }

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Controls.h"
 
@@ -28,10 +27,6 @@ class TForm : public TWinControl {
   void SetIcon(const std::string& resourceName);
   const std::string& Icon() const { return icon_; }
   void SetVisible(bool visible) override;
-  // The controls that the Tab key visits on screen, in order, starting from the one that has
-  // the focus when the window first opens: the first in tab order.
-  std::vector<TControl*> TabSequence();
-
   // Runs when the window system asks to close the window. Without a handler the main window
   // ends the program, as Application->Terminate does, and any other window is hidden.
   TNotifyEvent OnClose;

@@ -1,7 +1,7 @@
 #pragma once
 // What puts the windows on screen: the controls' views and the message loop. The program and
-// its tests have one (the platform session sets it); a program that only prints (the exporter)
-// has none: its windows are never shown, and their controls keep their state without widgets.
+// its tests have one (the platform session sets it). Without one, as before the platform has
+// started, controls keep their state without widgets and there is no message loop to run.
 
 #include <functional>
 #include <memory>
@@ -24,6 +24,9 @@ class TWindowSystem {
   virtual void ShowError(const std::string& message) = 0;
   // Runs call from the message loop after the messages already waiting.
   virtual void QueueCall(std::function<void()> call) = 0;
+  // A window was shown or hidden; its view has shown that already. For a window system that
+  // follows the windows (the tests' own does); nothing else to do on screen.
+  virtual void VisibilityChanged(TForm& /*form*/, bool /*visible*/) {}
 };
 
 // The window system of this run, or none.

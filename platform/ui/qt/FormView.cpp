@@ -280,20 +280,6 @@ class FormView : public TWidgetView {
   LabelFitter* labelFitter_ = nullptr;  // owned by the window's widget
 };
 
-TControl* FindControl(const TWinControl& container, const QWidget* widget) {
-  for (const auto& child : container.Children()) {
-    if (child->Widget() == widget) {
-      return child.get();
-    }
-    if (auto* inner = dynamic_cast<const TWinControl*>(child.get())) {
-      if (TControl* found = FindControl(*inner, widget)) {
-        return found;
-      }
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<TControlView> MakeFormView(TForm& form) {
@@ -320,24 +306,7 @@ void RunWhenFirstPainted(QWidget& window, std::function<void()> work) {
   QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-std::vector<TControl*> TForm::TabSequence() {
-  auto* view = dynamic_cast<FormView*>(View());
-  if (view == nullptr) {
-    return {};
-  }
-  // The same test as Qt's own Tab handling: takes Tab focus, enabled, not hidden in the form.
-  std::vector<TControl*> sequence;
-  QWidget* form = Widget();
-  QWidget* first = view->FirstInTabOrder();
-  QWidget* start = first != nullptr ? first : form;
-  QWidget* w = start;
-  do {
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(form)) {
-      if (TControl* control = FindControl(*this, w)) {
-        sequence.push_back(control);
-      }
-    }
-    w = w->nextInFocusChain();
-  } while (w != start);
-  return sequence;
+QWidget* FirstInTabOrder(TForm& form) {
+  auto* view = dynamic_cast<FormView*>(form.View());
+  return view != nullptr ? view->FirstInTabOrder() : nullptr;
 }

@@ -41,7 +41,7 @@ std::unique_ptr<TControlView> TQtWindowSystem::MakeView(TControl& control) {
 
 int TQtWindowSystem::Run(TForm& mainForm, std::function<void()> whenShown) {
   if (whenShown) {
-    RunWhenFirstPainted(*mainForm.Widget(), std::move(whenShown));
+    RunWhenFirstPainted(*WidgetOf(mainForm), std::move(whenShown));
   }
   return QApplication::exec();
 }
@@ -57,7 +57,7 @@ void TQtWindowSystem::ProcessMessages() {
 void TQtWindowSystem::ShowError(const std::string& message) {
   QWidget* parent = QApplication::activeWindow();
   if (parent == nullptr && Application != nullptr && Application->MainForm() != nullptr) {
-    parent = Application->MainForm()->Widget();
+    parent = WidgetOf(*Application->MainForm());
   }
   QMessageBox::critical(parent, QStringLiteral("Korvane"), QString::fromStdString(message));
 }

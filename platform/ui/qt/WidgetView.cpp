@@ -23,8 +23,13 @@ QColor ToQColor(TColor color) {
 
 }  // namespace
 
+QWidget* WidgetOf(const TControl& control) {
+  const auto* view = dynamic_cast<const TWidgetView*>(control.View());
+  return view != nullptr ? view->Widget() : nullptr;
+}
+
 QWidget* ParentWidget(const TControl& control) {
-  return control.Parent() != nullptr ? control.Parent()->Widget() : nullptr;
+  return control.Parent() != nullptr ? WidgetOf(*control.Parent()) : nullptr;
 }
 
 TWidgetView::TWidgetView(TControl& control, QWidget* widget) : widget_(widget), control_(control) {
@@ -85,10 +90,10 @@ void CollectTabChain(const TWinControl& container, std::vector<QWidget*>& chain)
   for (TControl* control : ordered) {
     if (auto* inner = dynamic_cast<TWinControl*>(control)) {
       CollectTabChain(*inner, chain);
-    } else if (control->Widget()->focusPolicy() != Qt::NoFocus) {
+    } else if (WidgetOf(*control)->focusPolicy() != Qt::NoFocus) {
       // Whatever may take Tab focus later too: a radio button is a stop only while it is its
       // group's checked one, and Tab passes over it otherwise.
-      chain.push_back(control->Widget());
+      chain.push_back(WidgetOf(*control));
     }
   }
 }

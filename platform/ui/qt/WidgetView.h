@@ -11,6 +11,7 @@
 
 #include "Control.h"
 #include "ControlView.h"
+#include "ControlWidget.h"
 
 inline QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -26,7 +27,7 @@ inline bool IsPlainKey(const QKeyEvent* event) {
 class TWidgetView : public TControlView {
  public:
   TWidgetView(TControl& control, QWidget* widget);
-  QWidget* Widget() const override { return widget_; }
+  QWidget* Widget() const { return widget_; }
   void Show(TChange what) override;
 
  protected:

@@ -1,5 +1,5 @@
 #pragma once
-// Internal to the platform: the picture behind a TPageImage.
+// Internal to the page images: the picture behind a TPageImage.
 
 #include <QImage>
 

@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 
 #include "Forms.h"
+#include "qt/ControlWidget.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int ContentsWidth(const QLineEdit& edit) {
 
 TCaptionRoom CaptionRoom(const TControl& control) {
   control.Width();  // a label not yet on screen takes its fitted size first
-  const QWidget* widget = control.Widget();
+  const QWidget* widget = WidgetOf(control);
   TCaptionRoom room;
   room.TextHeight = QFontMetrics(widget->font()).height();
   if (auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -71,9 +72,9 @@ TCaptionRoom CaptionRoom(const TControl& control) {
 
 bool SaveFormPicture(TForm& form, const std::string& path) {
   // Labels of a form not on screen are fitted to their texts when asked to lay out.
-  for (QLabel* label : form.Widget()->findChildren<QLabel*>()) {
+  for (QLabel* label : WidgetOf(form)->findChildren<QLabel*>()) {
     QEvent layout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(label, &layout);
   }
-  return form.Widget()->grab().save(QString::fromStdString(path), "PNG");
+  return WidgetOf(form)->grab().save(QString::fromStdString(path), "PNG");
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The platform without a display, for the programs that print without one: the exporter, the
-// benchmarks and the tests. It runs on Qt's offscreen platform whatever the environment names:
-// a window system's platform would look for a display, and a platform theme for a desktop.
+// The program's platform without a display, for the tests and the benchmarks. It runs on Qt's
+// offscreen platform whatever the environment names: a window system's platform would look for
+// a display, and a platform theme for a desktop. Its window system is Qt's, observed by the
+// tests' hooks (UiTestingHooks.h).
 
 #include <memory>
 #include <string>
 
 class TPlatformSession;
+class TWindowSystem;
 
 // One at a time in a process, since Qt has one application. It must end before main returns:
 // once a window has been shown, Qt crashes when its application is destroyed after that.
@@ -23,6 +25,7 @@ class THeadlessSession {
   std::string name_;
   int argc_ = 1;
   char* argv_[2] = {nullptr, nullptr};
+  std::unique_ptr<TWindowSystem> observed_;  // outlives the platform's windows
   std::unique_ptr<TPlatformSession> platform_;
 };
 

@@ -4,12 +4,18 @@
 #include <utility>
 
 #include "PlatformSession.h"
+#include "UiTestingHooks.h"
+#include "WindowSystem.h"
 
 THeadlessSession::THeadlessSession(std::string programName) : name_(std::move(programName)) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   unsetenv("QT_QPA_PLATFORMTHEME");
   argv_[0] = name_.data();
   platform_ = std::make_unique<TPlatformSession>(argc_, argv_);
+  if (WindowSystem() != nullptr) {
+    observed_ = ObservedWindowSystem(*WindowSystem());
+    SetWindowSystem(observed_.get());
+  }
 }
 
 THeadlessSession::~THeadlessSession() = default;
