@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "PageArea.h"
+#include "PaperSizes.h"
 #include "RingSheet.h"
 #include "TapeGeometry.h"
 #include "VernierSheet.h"
@@ -24,8 +25,8 @@ TTilePages ScalePages(const TExportOptions& options) {
   pages.DotsPerInchHor = options.DotsPerInchHor;
   pages.DotsPerInchVer = options.DotsPerInchVer;
   // A4 and Letter, tenths of a millimetre.
-  pages.PaperWidth = options.Paper == TPaper::A4 ? 2100 : 2159;
-  pages.PaperHeight = options.Paper == TPaper::A4 ? 2970 : 2794;
+  pages.PaperWidth = PaperSize(options.Paper).Width;
+  pages.PaperHeight = PaperSize(options.Paper).Height;
   if (!options.Print) {
     // File pages: the tiles fill the paper within the pages' margin. The trace's pages are
     // the same paper and margin in the pair's own dots, which are the pages' own grid when
@@ -128,8 +129,16 @@ std::string ChooseTapePages(TExportOptions& options) {
   return {};
 }
 
+namespace {
+
+std::string SheetsOfPaper(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " sheet of paper" : " sheets of paper");
+}
+
+}  // namespace
+
 std::string PageBill(const TExportOptions& options) {
-  const std::string paper = options.Paper == TPaper::A4 ? "A4" : "Letter";
+  const std::string paper = PaperSize(options.Paper).Name;
   std::string bill;
   if (options.Scale == TScaleSheet::Ring) {
     const TRingLayout layout = LayOutRing(MeasureRing(options.Ring));
@@ -138,8 +147,8 @@ std::string PageBill(const TExportOptions& options) {
         options.Ring.Chosen.empty() ? names : options.Ring.Chosen;
     bill = RingTitle(options.Ring) + " " + TenthsText(options.Ring.Diameter) + " mm on " + paper +
            ": " + std::to_string(printed.size()) + " of its " + std::to_string(names.size()) +
-           " pages, " + std::to_string(printed.size() * static_cast<std::size_t>(options.Copies)) +
-           " sheets of paper\n";
+           " pages, " + SheetsOfPaper(printed.size() * static_cast<std::size_t>(options.Copies)) +
+           "\n";
     int row = -1;
     std::string line;
     for (const std::string& name : printed) {
@@ -168,7 +177,7 @@ std::string PageBill(const TExportOptions& options) {
                                           : " degrees, ") +
          TenthsText(static_cast<int>(std::lround(TapeLength(options.Tape) * 10))) + " mm on " +
          paper + ": " + std::to_string(pieces.Count) + " pieces, " +
-         std::to_string(printed * options.Copies) + " sheets of paper\n";
+         SheetsOfPaper(static_cast<std::size_t>(printed * options.Copies)) + "\n";
   for (int page = 0; page < sheets; ++page) {
     const std::vector<int>& chosen = options.Tape.Chosen;
     if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), page + 1) == chosen.end()) {

@@ -36,6 +36,7 @@
 #include "ScaleSheetPages.h"
 #include "SettingsForm.h"
 #include "StrokeFont.h"
+#include "TapeSheet.h"
 #include "VernierGeometry.h"
 
 namespace {
@@ -58,7 +59,8 @@ QString SheetWords(const TExportOptions& options) {
              mm(options.Ring.Band));
   }
   const TTapeSettings& tape = options.Tape;
-  return QObject::tr("Degree tape %1 to %2 degrees for a circle of %3 %4, width %5")
+  return QObject::tr("%1 %2 to %3 degrees for a circle of %4 %5, width %6")
+      .arg(QString::fromUtf8(TapeTitle(tape.Marks)))
       .arg(tape.From)
       .arg(tape.To)
       .arg(tape.Circumference != 0 ? QObject::tr("circumference") : QObject::tr("diameter"),

@@ -19,8 +19,9 @@ std::string Tenths(int tenths) {
   return text.substr(text.find_first_not_of(' '));
 }
 
-// What the tape counts, in its note.
-const char* TapeName(const TScaleMarks& marks) {
+}  // namespace
+
+const char* TapeTitle(const TScaleMarks& marks) {
   switch (marks.Unit) {
     case TScaleUnit::Hours:
       return "Hour tape";
@@ -32,12 +33,14 @@ const char* TapeName(const TScaleMarks& marks) {
   return "Degree tape";
 }
 
+namespace {
+
 // The tape's settings in one line, beside each piece between its names.
 std::string TapeNote(const TTapeSettings& settings) {
   const std::string circle = settings.Circumference > 0
                                  ? "circumference " + Tenths(settings.Circumference) + " mm"
                                  : "diameter " + Tenths(settings.Diameter) + " mm";
-  return std::string(TapeName(settings.Marks)) + ", circle of " + circle + ", " +
+  return std::string(TapeTitle(settings.Marks)) + ", circle of " + circle + ", " +
          std::to_string(settings.From) + " to " + std::to_string(settings.To) +
          (settings.Marks.Unit == TScaleUnit::Hours ? " h"
           : settings.Marks.Unit == TScaleUnit::Divisions
@@ -107,7 +110,7 @@ void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes&
 }  // namespace
 
 void PrintTapeSheet(TPrinter& printer, const TTapeSettings& settings) {
-  printer.SetTitle(kTapeTitle);
+  printer.SetTitle(TapeTitle(settings.Marks));
   printer.BeginDoc();
   const TTapeSizes sizes = MeasureTape(settings);
   const TTapePieces pieces = CutTape(sizes);

@@ -5,6 +5,8 @@
 #include "Printer.h"
 #include "ScaleSettings.h"
 
-inline constexpr char kTapeTitle[] = "Degree tape";
+// What the tape counts, as its jobs and notes name it: "Degree tape", "Hour tape", "Tape of
+// equal divisions".
+const char* TapeTitle(const TScaleMarks& marks);
 
 void PrintTapeSheet(TPrinter& printer, const TTapeSettings& settings);

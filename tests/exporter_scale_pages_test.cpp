@@ -246,6 +246,11 @@ TEST(ExporterScalePages, TheBillOfPagesIsListedWithoutDrawing) {
       {{"tape", "--diameter", "457.2", "--list-pages", "--paper", "letter", "-o", "t.pdf"},
        "Degree tape of 360 degrees, 1436.3 mm on Letter: 6 pieces, 2 sheets of paper\n"
        "page 1: pieces 1 to 4\npage 2: pieces 5 to 6\n"},
+      {{"tape", "--circumference", "800", "--unit", "hours", "--list-pages"},
+       "Hour tape of 24 hours, 800.0 mm on A4: 3 pieces, 1 sheet of paper\n"
+       "page 1: pieces 1 to 3\n"},
+      {{"ring", "--diameter", "1000", "--list-pages", "--pages", "A1"},
+       "Azimuth ring 1000.0 mm on A4: 1 of its 17 pages, 1 sheet of paper\nA1\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bill);

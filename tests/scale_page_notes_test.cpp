@@ -235,4 +235,34 @@ TEST(ScalePageNotes, EveryTapePieceCarriesTheTapesSettings) {
   }
 }
 
+TEST(ScalePageNotes, TheTapesJobSaysWhatTheTapeCounts) {
+  const struct {
+    const char* title;
+    TScaleUnit unit;
+  } cases[] = {
+      {"Degree tape", TScaleUnit::Degrees},
+      {"Hour tape", TScaleUnit::Hours},
+      {"Tape of equal divisions", TScaleUnit::Divisions},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TTapeSettings settings;
+    settings.Pages.DotsPerInchHor = 3000;
+    settings.Pages.DotsPerInchVer = 3000;
+    settings.Circumference = 10000;
+    settings.Marks.Unit = c.unit;
+    if (c.unit == TScaleUnit::Hours) {
+      settings.Marks.Division = 10;
+      settings.Marks.NumbersEvery = 60;
+    } else if (c.unit == TScaleUnit::Divisions) {
+      settings.Marks.Division = 1;
+      settings.Marks.Divisions = 100;
+    }
+    const std::vector<std::string> trace =
+        TraceOf([&](TPrinter& p) { PrintTapeSheet(p, settings); });
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front(), std::string("job \"") + c.title + "\"");
+  }
+}
+
 }  // namespace

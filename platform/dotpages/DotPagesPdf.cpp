@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "DecimalText.h"
 #include "Deflater.h"
 #include "PrinterError.h"
 
@@ -16,14 +17,7 @@ constexpr int kInfo = 3;
 
 // Points to a hundred-thousandth: far below a dot at any resolution a printer has.
 std::string Number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof(text), "%.5f", value);
-  std::string number = text;
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') {
-    number.pop_back();
-  }
-  return number == "-0" ? "0" : number;
+  return TrimmedDecimal(value, 5);
 }
 
 std::string Reference(int object) {
