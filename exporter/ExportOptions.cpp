@@ -275,6 +275,7 @@ class TOptionValues {
       options.Paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
       options.PaperGiven = true;
     }
+    options.FileArea = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
     if (ring || tape) {
       ReadScale(options);
     } else if (vernier) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "PageArea.h"
 #include "Paper.h"
 #include "ScaleSettings.h"
 #include "SettingRanges.h"
@@ -51,6 +52,9 @@ struct TExportOptions {
 
   // Dot (0, 0) of file pages from the paper's top-left corner, in tenths of a millimetre.
   int Margin = kDefaultMargin;
+  // The file pages' usable area, the paper within the margin on the grid, worked out once when
+  // the options are read: the ring's and the tape's tiles and the pages written both follow it.
+  TPageArea FileArea = FilePageArea(DeviceDpi, Paper, Margin);
   // --print[=QUEUE]: the jobs go to the queue (empty for the default printer), not to a file.
   bool Print = false;
   std::string Queue;

@@ -211,8 +211,8 @@ int ExportInSession(const TExportOptions& options, std::ostream& out, std::ostre
   if (options.Print) {
     return PrintOnQueue(options, err);
   }
-  // The sheets' usable page, once for the run: the sheets that tile themselves are sized by it.
-  const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
+  // The sheets' usable page, as the options worked it out: the tiles were sized by it.
+  const TPageArea& area = options.FileArea;
   TRecordedJobs jobs;
   try {
     PrintSheet(options, jobs);

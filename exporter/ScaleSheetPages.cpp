@@ -32,7 +32,7 @@ TTilePages ScalePages(const TExportOptions& options) {
     // the same paper and margin in the pair's own dots, which are the pages' own grid when
     // the pair is that grid.
     const TPageArea area = options.Kind != TOutputKind::Text
-                               ? FilePageArea(options.DeviceDpi, options.Paper, options.Margin)
+                               ? options.FileArea
                                : TracePageArea(options.DotsPerInchHor, options.DotsPerInchVer,
                                                options.Paper, options.Margin);
     pages.AreaWidth = area.Width;

@@ -122,7 +122,7 @@ std::mutex& SheetDrawingMutex() {
 }
 
 TPreviewFrame FilePreviewFrame(const TExportOptions& options) {
-  const TPageArea area = FilePageArea(options.DeviceDpi, options.Paper, options.Margin);
+  const TPageArea& area = options.FileArea;
   TPreviewFrame frame;
   frame.DotsPerInch = area.DotsPerInch;
   frame.Picture = QSize(PaperWidthDots(area.DotsPerInch, options.Paper),
