@@ -1,6 +1,7 @@
 #pragma once
-// Files written under temporary names beside where they go and put in place only when all of
-// them are complete, so that a failure or a signal leaves every file that was there as it was.
+// Files written under temporary names beside where they go (StagedFiles.cpp) and put in place
+// only when all of them are complete (PlaceAll.cpp), so that a failure or a signal leaves every
+// file that was there as it was.
 // Names are taken as the bytes given. A symbolic link is followed, as shell redirection does, and
 // the file it names is replaced; a replaced file keeps its mode and, where allowed, its owner; a
 // new one follows the umask. Temporary names are short, so that every legal name works.
@@ -10,22 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Destination.h"
 #include "QuotedFileName.h"
 #include "SignalCleanup.h"
-
-// Where a destination name leads, looked at before anything is written.
-struct TDestination {
-  std::string Name;    // as given
-  std::string Target;  // after symbolic links
-  bool Exists = false;
-  unsigned Mode = 0;  // permission bits of the existing file
-  unsigned Owner = 0;
-  unsigned Group = 0;
-};
-
-// Follows name's links and fills destination; returns "" when it can be written, otherwise
-// why not, in words that follow the quoted name: "is a folder; name a file in it".
-std::string CheckDestination(const std::string& name, TDestination& destination);
 
 // The names of files to remove when a set is placed, asked for under the set's folder lock.
 using TStaleNames = std::function<std::vector<std::string>()>;
