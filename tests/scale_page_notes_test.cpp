@@ -29,6 +29,19 @@ TRingSettings Ring(int diameter) {
   return settings;
 }
 
+// A scale counting in the unit, at that unit's start values: ten-minute marks numbered every
+// hour, or a hundred equal divisions.
+void CountIn(TScaleMarks& marks, TScaleUnit unit) {
+  marks.Unit = unit;
+  if (unit == TScaleUnit::Hours) {
+    marks.Division = 10;
+    marks.NumbersEvery = 60;
+  } else if (unit == TScaleUnit::Divisions) {
+    marks.Division = 1;
+    marks.Divisions = 100;
+  }
+}
+
 // The trace's lines of the first page, before the first page break.
 std::vector<std::string> FirstPage(const std::vector<std::string>& trace) {
   const auto end = std::find(trace.begin(), trace.end(), "page");
@@ -128,14 +141,7 @@ TEST(ScalePageNotes, TheJobAndTheAssemblyPageSayWhatTheRingIs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     TRingSettings settings = Ring(4572);
-    settings.Marks.Unit = c.unit;
-    if (c.unit == TScaleUnit::Hours) {
-      settings.Marks.Division = 10;
-      settings.Marks.NumbersEvery = 60;
-    } else if (c.unit == TScaleUnit::Divisions) {
-      settings.Marks.Division = 1;
-      settings.Marks.Divisions = 100;
-    }
+    CountIn(settings.Marks, c.unit);
     settings.Declination = c.declination;
     settings.Numbering180 = c.numbering180;
     EXPECT_EQ(RingTitle(settings), c.title);
@@ -250,14 +256,7 @@ TEST(ScalePageNotes, TheTapesJobSaysWhatTheTapeCounts) {
     settings.Pages.DotsPerInchHor = 3000;
     settings.Pages.DotsPerInchVer = 3000;
     settings.Circumference = 10000;
-    settings.Marks.Unit = c.unit;
-    if (c.unit == TScaleUnit::Hours) {
-      settings.Marks.Division = 10;
-      settings.Marks.NumbersEvery = 60;
-    } else if (c.unit == TScaleUnit::Divisions) {
-      settings.Marks.Division = 1;
-      settings.Marks.Divisions = 100;
-    }
+    CountIn(settings.Marks, c.unit);
     const std::vector<std::string> trace =
         TraceOf([&](TPrinter& p) { PrintTapeSheet(p, settings); });
     ASSERT_FALSE(trace.empty());
