@@ -59,7 +59,6 @@ TTapeSizes MeasureTape(const TTapeSettings& settings) {
   // Each row of text a number's height and a gap beyond the one before.
   const long double row = height + kTextGap;
   sizes.SecondX = sizes.NumberX + row;
-  sizes.LabelX = sizes.SecondX + row;
   sizes.NumberHeight = std::max(1, DotsX(sizes.Dots, height));
   sizes.LengthDots = DotsY(sizes.Dots, sizes.Length);
   sizes.WidthDots = DotsX(sizes.Dots, sizes.Width);
@@ -78,8 +77,8 @@ TScaleFit TapeFit(const TTapeSettings& settings) {
     fit.SmallestDepth = SmallestDepth(kTextGap + fit.Number);
     fit.DepthNumber = fit.Depth - top;
   } else {
-    // The two rows of numbers and the row of names, a gap between each and the next.
-    const int rows = 3;
+    // The two rows of numbers, each holding its name, a gap between them.
+    const int rows = 2;
     const long double texts = fit.Number * rows + kTextGap * (rows - 1);
     fit.NeededDepth = top + texts;
     fit.SmallestDepth = SmallestDepth(kTextGap + texts);
@@ -169,10 +168,10 @@ std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSiz
     texts.push_back(TapeText(sizes, UnitsNumber(settings.Marks, steps, -units), sizes.SecondX,
                              TapeMarkY(settings, sizes, units), kDigitWidth));
   }
-  // Each name half way from its row's 0 to the number after it, the way the row runs: the
-  // first after the first 0 on the tape, the second before the last, so that on a whole turn
-  // both stand on it. A tape that holds no such 0 names its rows beside its first and its last
-  // number.
+  // Each name in its own row, half way from the row's 0 to the number after it, the way the
+  // row runs: the first after the first 0 on the tape, the second before the last, so that on
+  // a whole turn both stand on it. A tape that holds no such 0 names its rows beside its first
+  // and its last number.
   const int turn = steps.Turn();
   const int half = every / 2;
   int firstZero = from / turn * turn;
@@ -188,9 +187,10 @@ std::vector<TTapeText> TapeNumbers(const TTapeSettings& settings, const TTapeSiz
                        lastZero - half >= from ? lastZero - half : lastNumber - half};
   const TRowNames names = TapeRowNames(settings);
   const char* words[] = {names.First, names.Second};
+  const Real across[] = {sizes.NumberX, sizes.SecondX};
   for (int row = 0; row < 2; ++row) {
-    texts.push_back(TapeText(sizes, words[row], sizes.LabelX,
-                             TapeMarkY(settings, sizes, sides[row]), kLetterWidth));
+    texts.push_back(TapeText(sizes, words[row], across[row], TapeMarkY(settings, sizes, sides[row]),
+                             kLetterWidth));
   }
   return texts;
 }

@@ -21,7 +21,6 @@ struct TTapeSizes : TScaleSheetSizes {
   Real Width;
   Real NumberX;          // the middle of the numbers, across the tape
   Real SecondX;          // of the second row, where there is one
-  Real LabelX;           // of the rows' names
   int NumberHeight = 0;  // dots
   int LengthDots = 0;    // the last mark's y
   int WidthDots = 0;

@@ -94,8 +94,13 @@ void DrawPiece(TCanvas& canvas, const TTapeSettings& settings, const TTapeSizes&
   const int x = sizes.WidthDots + DotsX(dots, kNameGap) + height;
   const int along = static_cast<int>(name.size()) * height / 2;
   const int gap = dots.OverlapY + DotsY(dots, kNameGap);
-  piece.Text({x, box.Top + gap}, 2700, height, name);
-  piece.Text({x, std::max(box.Top + gap, box.Bottom - gap - along)}, 2700, height, name);
+  const int first = box.Top + gap;
+  const int last = box.Bottom - gap - along;
+  piece.Text({x, first}, 2700, height, name);
+  // A piece too short for two names clear of each other carries one.
+  if (last >= first + along + DotsY(dots, kNameGap)) {
+    piece.Text({x, last}, 2700, height, name);
+  }
   // Between the names, where the piece is long enough for the line clear of both.
   const std::string note = TapeNote(settings);
   const int noteHeight = DotsX(dots, kNoteHeight);

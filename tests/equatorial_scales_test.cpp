@@ -332,26 +332,38 @@ TEST(EquatorialScales, ATapesSecondRowRunsTheOtherWayEachNamedBesideItsZero) {
     EXPECT_LE(std::fabs((firstName.Top + firstName.Bottom) / 2.0L - c.FirstAt * perDegree), 1.0L);
     EXPECT_LE(std::fabs((secondName.Top + secondName.Bottom) / 2.0L - c.SecondAt * perDegree),
               1.0L);
-    for (const TTapeText* name : {&firstName, &secondName}) {
-      EXPECT_GT(name->Corner.X, texts[numbers].Corner.X + sizes.NumberHeight);
-      // The cell's top, its farthest from the reading edge, still on the tape.
-      EXPECT_LE(name->Corner.X, sizes.WidthDots);
+    // Each name in the row it names, clear of that row's numbers along the tape.
+    const TTapeText* rows[] = {&texts[0], &texts[numbers]};
+    const TTapeText* names[] = {&firstName, &secondName};
+    for (int row = 0; row < 2; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(names[row]->Corner.X, rows[row]->Corner.X);
+      for (std::size_t n = 0; n < numbers; ++n) {
+        const TTapeText& number = texts[row * numbers + n];
+        EXPECT_TRUE(number.Bottom < names[row]->Top || names[row]->Bottom < number.Top)
+            << number.Text;
+      }
     }
+    // The cell's top, its farthest from the reading edge, still on the tape.
+    EXPECT_LE(secondName.Corner.X, sizes.WidthDots);
   }
 }
 
-TEST(EquatorialScales, ADoubleTapeNeedsTheWidthOfThreeRows) {
+TEST(EquatorialScales, ADoubleTapeNeedsTheWidthOfTwoRows) {
   TTapeSettings settings;
   settings.Circumference = 10000;
   settings.Pages.DotsPerInchHor = 6000;
   settings.Pages.DotsPerInchVer = 6000;
+  // Wide enough for one row of numbers and half of a second.
+  const TScaleFit wide = TapeFit(settings);
+  settings.Width = static_cast<int>(std::ceil((wide.NeededDepth + wide.Number / 2) * 10));
   const TScaleFit single = TapeFit(settings);
   settings.Double = true;
   const TScaleFit twice = TapeFit(settings);
   EXPECT_TRUE(single.DepthFits());
   EXPECT_FALSE(twice.DepthFits());
-  EXPECT_NEAR(twice.NeededDepth - single.NeededDepth, 2 * (single.Number + kTextGap), 1e-9L);
-  EXPECT_NEAR(twice.DepthNumber, (single.DepthNumber - 2 * kTextGap) / 3, 1e-9L);
+  EXPECT_NEAR(twice.NeededDepth - single.NeededDepth, single.Number + kTextGap, 1e-9L);
+  EXPECT_NEAR(twice.DepthNumber, (single.DepthNumber - kTextGap) / 2, 1e-9L);
 }
 
 TEST(EquatorialScales, BadCombinationsAreRefusedWithOneLine) {
@@ -381,8 +393,8 @@ TEST(EquatorialScales, BadCombinationsAreRefusedWithOneLine) {
   // And a second row on the tape: its width holds it, or the least that does is named.
   const Case others[] = {
       {"a tape too narrow for two rows",
-       {"tape", "--double", "yes", "--width", "20"},
-       "--width: 20.0 mm cannot hold"},
+       {"tape", "--double", "yes", "--width", "12"},
+       "--width: 12.0 mm cannot hold"},
       {"a second row of a vernier", {"vernier", "--double", "yes", "--reads", "0.2"}, "--double"},
   };
   TScratchFolder folder;

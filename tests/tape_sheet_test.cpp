@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "RecordedPieces.h"
@@ -115,6 +116,31 @@ TEST(TapeGeometry, ARangeAcrossZeroIsNumberedRoundTheCircle) {
   }
 }
 
+// Pieces of every length, the shortest last ones included: a piece's two names lie apart along
+// it, never one over the other.
+TEST(TapeSheet, APiecesNamesNeverRunIntoEachOther) {
+  const std::regex name(
+      R"re(^text (-?\d+) (-?\d+) angle=2700 height=(\d+) .*"(piece \d+ of \d+)"$)re");
+  for (const TapeCase& c : kTapes) {
+    SCOPED_TRACE(c.name);
+    std::map<std::pair<int, std::string>, std::vector<int>> along;  // by page and name
+    int page = 0;
+    for (const std::string& line : TraceOf([&](TPrinter& p) { PrintTapeSheet(p, Settings(c)); })) {
+      std::smatch found;
+      page += line == "page" ? 1 : 0;
+      if (std::regex_match(line, found, name)) {
+        const int y = std::stoi(found[2]);
+        const int length = static_cast<int>(found[4].length()) * std::stoi(found[3]) / 2;
+        for (const int other : along[{page, found[4]}]) {
+          EXPECT_GE(std::abs(y - other), length) << found[4];
+        }
+        along[{page, found[4]}].push_back(y);
+      }
+    }
+    EXPECT_FALSE(along.empty());
+  }
+}
+
 TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
   for (const TapeCase& c : kTapes) {
     SCOPED_TRACE(c.name);
@@ -145,7 +171,9 @@ TEST(TapeSheet, PiecesOverlapAndShareTheirGraduationsDotForDot) {
       }
       const std::string name =
           "\"piece " + std::to_string(k + 1) + " of " + std::to_string(cut.Count) + "\"";
-      EXPECT_EQ(std::count(pieces[k].Texts.begin(), pieces[k].Texts.end(), name), 2);
+      // At both ends; only a last piece too short for two may carry one.
+      const auto names = std::count(pieces[k].Texts.begin(), pieces[k].Texts.end(), name);
+      EXPECT_TRUE(names == 2 || (names == 1 && k + 1 == pieces.size())) << names;
       if (k > 0) {
         // Each piece begins inside the one before it, an overlap before that one's end.
         EXPECT_EQ(pieces[k].PlaceY - pieces[k - 1].PlaceY, cut.Step);
