@@ -29,6 +29,15 @@ QPrinter::DuplexMode Duplex(const std::string& sides, QPrinter::DuplexMode other
   return otherwise;
 }
 
+// The sides the command line asked for, as it wrote them.
+std::string SidesAsked(const TQueueChoice& choice) {
+  std::string sides;
+  for (const auto& [name, value] : choice.Options) {
+    sides = name == "sides" ? value : sides;
+  }
+  return sides;
+}
+
 }  // namespace
 
 TChosenPage TQtPrintingService::ChooseQueue(const TQueueChoice& choice) {
@@ -66,6 +75,12 @@ TChosenPage TQtPrintingService::ChooseQueue(const TQueueChoice& choice) {
     // The printer description's word for it, which the page's dots follow.
     const std::string option = name == "printer-resolution" ? "Resolution" : name;
     options << QString::fromStdString(option) << QString::fromStdString(value);
+  }
+  // Qt keeps only the duplex modes the description offers: another would go one-sided, unasked.
+  if (duplex != QPrinter::DuplexNone && duplex != info.defaultDuplexMode() &&
+      !info.supportedDuplexModes().contains(duplex)) {
+    throw EPrinterError("Cannot print on the printer " + QuotedFileName(queue) +
+                        ": it does not print \"" + SidesAsked(choice) + "\".");
   }
   printer.setDuplex(duplex);
   printer.setPageOrder(QPrinter::FirstPageFirst);
