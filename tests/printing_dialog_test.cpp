@@ -467,6 +467,9 @@ TEST_F(RealDialog, ATemporaryPdfThatCannotBeWrittenEndsInOneMessage) {
   } cases[] = {
       {"a temporary folder that is a file", (folder_ / "a-file").string(), RLIM_INFINITY,
        "Cannot make a temporary file"},
+      // Never in the root folder instead, where root could write it.
+      {"a temporary folder that does not exist", (folder_ / "missing").string(), RLIM_INFINITY,
+       "Cannot make a temporary file"},
       {"no room for the whole file", temporary.string(), 2048, "Could not write the print job"},
   };
   for (const auto& c : cases) {

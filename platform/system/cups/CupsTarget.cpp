@@ -17,10 +17,19 @@
 
 namespace {
 
+// The folder of a job's temporary PDF: TMPDIR as it is set, else /tmp. Not QDir::tempPath(),
+// which turns a TMPDIR that does not exist into the root folder.
+QString TemporaryFolder() {
+  const QString set = qEnvironmentVariable("TMPDIR");
+  return set.isEmpty() ? QStringLiteral("/tmp") : set;
+}
+
 class CupsSink : public TPdfSink {
  public:
   CupsSink(TCupsRequest request, TCupsQueues& cups)
-      : request_(std::move(request)), cups_(cups), file_(QDir::tempPath() + "/korvane-XXXXXX.pdf") {
+      : request_(std::move(request)),
+        cups_(cups),
+        file_(TemporaryFolder() + "/korvane-XXXXXX.pdf") {
     // The handlers that remove it are there before the file is, and a signal waits until it
     // is registered with them.
     const TSignalsHeld held;
