@@ -12,25 +12,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export_=$(realpath "${1:-$root/build/exporter/korvane-export}")
 runs=${RUNS:-5}
-work=$(mktemp -d /tmp/korvane-print-bench-XXXXXX)
-cups=$work/cups
-cleanup() {
-  bash "$root/tests/e2e/cupsd.sh" stop "$cups" >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-bash "$root/tests/e2e/cupsd.sh" start "$cups" >/dev/null
-export CUPS_SERVER=$cups/cups.sock
-log=$cups/log/access_log
-# Every request in the access log, not only those that act on a job.
-echo "AccessLogLevel all" >> "$cups/cupsd.conf"
-kill -HUP "$(cat "$cups/cupsd.pid")"
-sleep 1
-for _ in $(seq 1 100); do
-  ! LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running' || break
-  sleep 0.05
-done
-cd "$work"
+# shellcheck source=scripts/private-cups.sh
+source "$root/scripts/private-cups.sh"
+private_cups_start korvane-print-bench
 
 now() { date +%s%N; }
 # Waits until the queue holds no job, at most 30 s.

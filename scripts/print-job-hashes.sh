@@ -11,26 +11,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exporter=$(realpath "${1:-$root/build/exporter/korvane-export}")
-work=$(mktemp -d /tmp/korvane-print-hashes-XXXXXX)
-cups=$work/cups
-cleanup() {
-  bash "$root/tests/e2e/cupsd.sh" stop "$cups" >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-bash "$root/tests/e2e/cupsd.sh" start "$cups" >/dev/null
-folder=$(readlink "$cups")
-export CUPS_SERVER=$folder/cups.sock
-log=$folder/log/access_log
-# Every request in the access log, not only those that act on a job, in one file.
-printf "AccessLogLevel all\nMaxLogSize 0\n" >> "$folder/cupsd.conf"
-kill -HUP "$(cat "$folder/cupsd.pid")"
-sleep 1
-for _ in $(seq 1 100); do
-  ! LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running' || break
-  sleep 0.05
-done
-cd "$work"
+# shellcheck source=scripts/private-cups.sh
+source "$root/scripts/private-cups.sh"
+private_cups_start korvane-print-hashes
 
 # Waits until no queue holds a job, at most 60 s.
 drained() {
