@@ -543,14 +543,13 @@ class TOptionValues {
     if (words_.Has("--numbering")) {
       const std::string numbering =
           ChosenWord(ScaleOption("--numbering"), words_.Value("--numbering"));
-      const bool hours = numbering == "24" || numbering == "24h";
-      const bool degrees = ring.Marks.Unit == TScaleUnit::Degrees;
-      if (hours != (ring.Marks.Unit == TScaleUnit::Hours) ||
-          (!degrees && !hours && numbering != "360")) {
+      const std::vector<std::string> taken = NumberingChoices(ring.Marks.Unit);
+      if (std::find(taken.begin(), taken.end(), numbering) == taken.end()) {
         throw TBadInput{"--numbering: " + numbering + " does not number a scale of " +
                         (ring.Marks.Unit == TScaleUnit::Hours ? "hours; use 24 or 24h"
-                         : degrees                            ? "degrees; use 360, 180 or dec"
-                                   : "divisions, which go from 0 to N - 1")};
+                         : ring.Marks.Unit == TScaleUnit::Degrees
+                             ? "degrees; use 360, 180 or dec"
+                             : "divisions, which go from 0 to N - 1")};
       }
       ring.Numbering180 = numbering == "180";
       ring.Declination = numbering == "dec";

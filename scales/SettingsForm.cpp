@@ -211,6 +211,15 @@ void SettingsForm::UnitChanged() {
     }
     combo->setCurrentIndex(combo->findData(QString::fromUtf8(division.Start)));
   }
+  {
+    // Only the numberings the unit takes: a ring of hours is numbered 0 to 23, never 0 to 359.
+    auto* numbering = static_cast<QComboBox*>(rows_.at("--numbering").Editor);
+    const QSignalBlocker quiet(numbering);
+    numbering->clear();
+    for (const std::string& choice : NumberingChoices(unit)) {
+      numbering->addItem(QString::fromStdString(choice), QString::fromStdString(choice));
+    }
+  }
   const TUnitField every = UnitField("--numbers-every", unit, divisions);
   auto* spacing = static_cast<QSpinBox*>(rows_.at("--numbers-every").Editor);
   {
@@ -272,6 +281,9 @@ void SettingsForm::ShowRows() {
     }
     if (name == "--divisions") {
       shown = shown && unit == TScaleUnit::Divisions;
+    }
+    if (name == "--numbering") {
+      shown = shown && NumberingChoices(unit).size() > 1;
     }
     if (vernier) {
       shown = shown && VernierTakes(name);

@@ -478,6 +478,18 @@ std::vector<std::string> UnitChoices(const TUnitField& field) {
   return Split(field.Choices);
 }
 
+std::vector<std::string> NumberingChoices(TScaleUnit unit) {
+  switch (unit) {
+    case TScaleUnit::Hours:
+      return {"24", "24h"};
+    case TScaleUnit::Divisions:
+      return {"360"};
+    case TScaleUnit::Degrees:
+      break;
+  }
+  return {"360", "180", "dec"};
+}
+
 int RoundSpacing(int divisions) {
   for (int power = 1;; power *= 10) {
     for (const int spacing : {power, 2 * power, 5 * power}) {

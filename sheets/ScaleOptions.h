@@ -77,6 +77,9 @@ struct TUnitField {
 TUnitField UnitField(const std::string& option, TScaleUnit unit, int divisions = 0);
 // Its choices in order.
 std::vector<std::string> UnitChoices(const TUnitField& field);
+// The numberings of --numbering that a scale of unit takes, its start first: 360, 180 and dec
+// for degrees; 24 and 24h for hours; 360 alone for equal divisions, numbered 0 to N - 1.
+std::vector<std::string> NumberingChoices(TScaleUnit unit);
 // The numbers' spacing of N divisions by default: 1, 2 or 5 times a power of ten, some 36
 // numbers round the circle or fewer.
 int RoundSpacing(int divisions);

@@ -217,6 +217,41 @@ TEST(ScalesWindow, TheUnitsFieldsSpeakItsUnit) {
   }
 }
 
+// The numbering offers what the unit numbers, and every numbering offered is one the exporter
+// takes: a ring of hours never offers 0 to 359, equal divisions have only 0 to N - 1.
+TEST(ScalesWindow, TheNumberingOffersWhatTheUnitNumbers) {
+  const struct {
+    const char* Unit;
+    std::vector<QString> Offered;  // none where the field is hidden
+  } cases[] = {
+      {"degrees", {"360", "180", "dec"}},
+      {"hours", {"24", "24h"}},
+      {"divisions", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Unit);
+    ScalesWindow window;
+    SettingsForm& form = *window.Settings();
+    Choose(form.Field("--unit"), c.Unit);
+    auto* numbering = qobject_cast<QComboBox*>(form.Field("--numbering"));
+    ASSERT_NE(numbering, nullptr);
+    EXPECT_EQ(numbering->isVisibleTo(&form), !c.Offered.empty());
+    ASSERT_TRUE(window.Check().Ok()) << window.Check().Reason;
+    if (c.Offered.empty()) {
+      continue;
+    }
+    std::vector<QString> offered;
+    for (int k = 0; k < numbering->count(); ++k) {
+      offered.push_back(numbering->itemData(k).toString());
+    }
+    EXPECT_EQ(offered, c.Offered);
+    for (const QString& choice : c.Offered) {
+      Choose(numbering, choice);
+      EXPECT_TRUE(window.Check().Ok()) << choice.toStdString() << ": " << window.Check().Reason;
+    }
+  }
+}
+
 // The spacing of equal divisions follows their count from its start, never past it, and a
 // spacing typed stays as typed.
 TEST(ScalesWindow, TheSpacingOfDivisionsFollowsTheirCount) {
