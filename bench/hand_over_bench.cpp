@@ -15,6 +15,7 @@
 #include "BenchSession.h"
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
+#include "CupsOptions.h"
 #include "CupsQueues.h"
 #include "CupsTarget.h"
 #include "Printer.h"
@@ -97,7 +98,8 @@ void BM_HandOverToCups(benchmark::State& state) {
   } cups(dotsPerInch, queued, bytes);
   {
     TQtPrintingService printers;
-    TCupsTarget queue(printers.Device(), "korvane-bench", cups);
+    TPrinterJobSettings settings(printers.Device());
+    TCupsTarget queue(settings, "korvane-bench", cups);
     TimedTarget timed(queue);
     Printer()->SetTarget(&timed);
     for (auto _ : state) {

@@ -241,6 +241,43 @@ TEST_F(ExporterPrinting, PrintOptionsAndPaperChooseTheJobsDots) {
   EXPECT_NEAR(square.height, 1181, 1);
 }
 
+// What the command leaves open is the queue's own, as saved on it: its paper, which the page is
+// laid out on, and its sides. What the command gives holds over them.
+TEST_F(ExporterPrinting, TheQueuesOwnPaperAndSidesHoldWhereTheCommandGivesNone) {
+  const std::string queue = PrivateCups::kMultiQueue;
+  ASSERT_TRUE(
+      PrivateCups::Run("lpadmin -p " + queue + " -o PageSize=Letter -o Duplex=DuplexNoTumble"));
+  const struct {
+    const char* name;
+    std::vector<std::string> given;
+    const char* sides;
+    double width;  // points
+    double height;
+  } cases[] = {
+      {"nothing given", {}, "two-sided-long-edge", 612, 792},
+      {"paper and sides given",
+       {"--paper", "a4", "--print-option", "sides=one-sided"},
+       "one-sided",
+       595,
+       842},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetEarlierJobs();
+    std::vector<std::string> arguments = {"calibration", "--print=" + queue};
+    arguments.insert(arguments.end(), c.given.begin(), c.given.end());
+    const TExporterRun run = Export(arguments);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<CupsJob> jobs = FinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].sides, c.sides);
+    const TPdfPageSize paper = PdfPageSize(Delivered(jobs[0]), 1);
+    EXPECT_NEAR(paper.Width, c.width, 0.5);
+    EXPECT_NEAR(paper.Height, c.height, 0.5);
+  }
+  EXPECT_TRUE(PrivateCups::Run("lpadmin -p " + queue + " -o PageSize=A4 -o Duplex=None"));
+}
+
 // The print quality chosen on the command line decides the dots, as the Properties' does; the
 // job is black ink unless a colour is picked.
 TEST_F(ExporterPrinting, PrintQualityAndColourChooseTheJob) {
@@ -387,6 +424,12 @@ TEST_F(ExporterPrinting, StoppedOrMissingQueueIsOneLineAndNoJob) {
        PrivateCups::Restart,
        1,
        "\"" + raw + "\""},
+      {"the default printer, daemon not running",
+       {"calibration", "--print"},
+       PrivateCups::Halt,
+       PrivateCups::Restart,
+       1,
+       "Cannot print on the default printer: the printing system (CUPS) is not running"},
       {"an option the program sets itself",
        {"calibration", "--print=" + raw, "--print-option", "copies=2"},
        nothing,

@@ -6,7 +6,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QPageLayout>
 #include <QPrinter>
 
 #include <atomic>
@@ -38,52 +37,66 @@ namespace {
 using Options = std::vector<TCupsOption>;
 
 TEST(CupsOptions, OneCopyUnscaledWhateverTheDialogChose) {
-  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-  const QPageLayout letterWide(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF());
   const Options fixed = {
       {"media", "A4"}, {"sides", "one-sided"}, {"copies", "1"}, {"print-scaling", "none"}};
   const struct {
     const char* name;
     QStringList dialog;
-    const QPageLayout& layout;
-    QPrinter::DuplexMode duplex;
+    const char* media;
+    const char* sides;
     Options expected;
   } cases[] = {
-      {"nothing chosen", {}, a4, QPrinter::DuplexNone, fixed},
+      {"nothing chosen", {}, "A4", "one-sided", fixed},
       {"the dialog's copies and collation are the program's to make",
        {"copies", "3", "Collate", "True", "multiple-document-handling",
         "separate-documents-collated-copies"},
-       a4,
-       QPrinter::DuplexNone,
+       "A4",
+       "one-sided",
        fixed},
-      {"nothing fits, scales or gathers the sheet",
-       {"fit-to-page", "true", "print-scaling", "fit", "number-up", "2", "scaling", "90"},
-       a4,
-       QPrinter::DuplexNone,
+      {"nothing fits, scales, turns or gathers the sheet",
+       {"fit-to-page", "true", "print-scaling", "fit", "number-up", "2", "scaling", "90",
+        "landscape", "", "orientation-requested", "4"},
+       "A4",
+       "one-sided",
        fixed},
       {"other choices pass, in order",
        {"job-priority", "60", "job-hold-until", "night"},
-       a4,
-       QPrinter::DuplexNone,
+       "A4",
+       "one-sided",
        {{"job-priority", "60"},
         {"job-hold-until", "night"},
         {"media", "A4"},
         {"sides", "one-sided"},
         {"copies", "1"},
         {"print-scaling", "none"}}},
-      {"page size, orientation and sides of the printer",
-       {},
-       letterWide,
-       QPrinter::DuplexAuto,
+      {"the paper and sides are the job's, not the dialog's options",
+       {"media", "Legal", "PageSize", "Legal"},
+       "Letter",
+       "two-sided-short-edge",
        {{"media", "Letter"},
         {"sides", "two-sided-short-edge"},
-        {"landscape", ""},
         {"copies", "1"},
         {"print-scaling", "none"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CupsJobOptions(c.dialog, c.layout, c.duplex), c.expected);
+    EXPECT_EQ(CupsJobOptions(c.dialog, c.media, c.sides), c.expected);
+  }
+}
+
+TEST(CupsOptions, TheQtPrintersDuplexIsSidesOfAnUprightPage) {
+  const struct {
+    QPrinter::DuplexMode duplex;
+    const char* sides;
+  } cases[] = {
+      {QPrinter::DuplexNone, "one-sided"},
+      {QPrinter::DuplexAuto, "two-sided-long-edge"},
+      {QPrinter::DuplexLongSide, "two-sided-long-edge"},
+      {QPrinter::DuplexShortSide, "two-sided-short-edge"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sides);
+    EXPECT_EQ(DuplexSides(c.duplex), c.sides);
   }
 }
 
@@ -137,16 +150,6 @@ TEST(CupsDestination, PrintQualityIsTheDescriptionsChoiceForIt) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);
     EXPECT_EQ(PrintQualityChoice(c.name, c.value), c.choice);
   }
-}
-
-TEST(CupsDestination, PrintableLayoutIsUprightWithTheMarginsOfThePaper) {
-  const QPageLayout layout = PrintableLayout(QPageSize(QPageSize::A4), {635, 1270, 423, 847});
-  EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
-  EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
-  // 6.35 mm is 150 dots at 600 dpi, 12.7 mm 300.
-  EXPECT_EQ(layout.paintRectPixels(600).topLeft(), QPoint(150, 300));
-  EXPECT_EQ(PrintableLayout(QPageSize(QPageSize::Letter), {}).paintRectPixels(300).topLeft(),
-            QPoint(0, 0));
 }
 
 // libcups itself, with no scheduler to reach: the refusal names the printer and says why.

@@ -22,11 +22,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CupsDestination.h"
 #include "CupsHandOver.h"
+#include "CupsOptions.h"
 #include "CupsQueues.h"
 #include "CupsTarget.h"
 #include "DAzimuth.h"
@@ -34,6 +36,8 @@
 #include "DMain.h"
 #include "Dialogs.h"
 #include "Printer.h"
+#include "PrinterError.h"
+#include "PrintingService.h"
 #include "QtPrintingService.h"
 #include "RecordingSurface.h"
 #include "ReversedPagesSurface.h"
@@ -274,7 +278,8 @@ void AnswerForOffice(StandInCups& cups, std::vector<std::string>* asked) {
 // where libcups would be handed them.
 TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
   StandInCups cups;
-  TCupsTarget office(Device(), "Office", cups);
+  TPrinterJobSettings dialogSettings(Device());
+  TCupsTarget office(dialogSettings, "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
   AnswerForOffice(cups, &asked);
@@ -311,7 +316,8 @@ TEST_F(RealDialog, EachJobOfAThreeCopyCommandAsksCupsForOneCopy) {
 // printing system once a command, and again only for another paper or the next command.
 TEST_F(RealDialog, TheChosenPageIsAskedOnceACommandAndKeptForItsJobs) {
   StandInCups cups;
-  TCupsTarget office(Device(), "Office", cups);
+  TPrinterJobSettings dialogSettings(Device());
+  TCupsTarget office(dialogSettings, "Office", cups);
   std::vector<std::string> papers;
   int dots = 600;
   cups.Asker = [&](const std::string&, const TChosenDots&, const TDestinationPaper& paper) {
@@ -340,7 +346,8 @@ TEST_F(RealDialog, TheChosenPageIsAskedOnceACommandAndKeptForItsJobs) {
 
 TEST_F(RealDialog, ARefusedCupsJobIsReportedOnceAndLeavesNoFile) {
   StandInCups cups;
-  TCupsTarget office(Device(), "Office", cups);
+  TPrinterJobSettings dialogSettings(Device());
+  TCupsTarget office(dialogSettings, "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
   AnswerForOffice(cups, &asked);
@@ -367,7 +374,8 @@ TEST_F(RealDialog, AJobsTemporaryFileIsMadeOnlyOnceSignalsRemoveIt) {
     GTEST_SKIP() << "an earlier test of this process has installed the handlers";
   }
   StandInCups cups;
-  TCupsTarget office(Device(), "Office", cups);
+  TPrinterJobSettings dialogSettings(Device());
+  TCupsTarget office(dialogSettings, "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
   AnswerForOffice(cups, &asked);
@@ -414,7 +422,8 @@ int RunCommand(const std::string& command, std::string* output) {
 // each page's picture on its whole dots of the paper the description gives.
 TEST_F(RealDialog, TheJobsPdfIsSoundAndItsPictureLiesOnItsDots) {
   StandInCups cups;
-  TCupsTarget exact(Device(), "Exact", cups);
+  TPrinterJobSettings dialogSettings(Device());
+  TCupsTarget exact(dialogSettings, "Exact", cups);
   Printer()->SetTarget(&exact);
   AnswerForExactA4(cups);
   std::vector<std::string> documents;
@@ -448,7 +457,8 @@ TEST_F(RealDialog, TheJobsPdfIsSoundAndItsPictureLiesOnItsDots) {
 // printer, nothing handed over, nothing left behind.
 TEST_F(RealDialog, ATemporaryPdfThatCannotBeWrittenEndsInOneMessage) {
   StandInCups cups;
-  TCupsTarget office(Device(), "Office", cups);
+  TPrinterJobSettings dialogSettings(Device());
+  TCupsTarget office(dialogSettings, "Office", cups);
   Printer()->SetTarget(&office);
   std::vector<std::string> asked;
   AnswerForOffice(cups, &asked);
@@ -499,6 +509,106 @@ TEST_F(RealDialog, ATemporaryPdfThatCannotBeWrittenEndsInOneMessage) {
   } else {
     unsetenv("TMPDIR");
   }
+}
+
+// A queue chosen on the command line is asked of the printing system once for the whole
+// command, and no Qt printer is made for it: Qt's asks the print server for every destination
+// and fetches each description it is shown again and again. What the command leaves open, the
+// queue's answer decides: its own paper, which the page is worked out on, and its own sides.
+TEST(ChosenQueue, IsAskedOnceWithoutQtsPrinterAndKeepsTheQueuesDefaults) {
+  const TDestinationPaper legal{"Legal", 21590, 35560, 612, 1008};
+  const struct {
+    const char* name;
+    TQueueChoice choice;
+    const char* askedPaper;  // as the printing system is asked for it
+    const char* media;
+    int pageHeight;  // whole dots at 600 dpi down the paper, all of it printable
+    const char* sides;
+    const char* colour;
+  } cases[] = {
+      {"nothing given: the queue's paper and sides",
+       {"Office", {}, ""},
+       "",
+       "Legal",
+       8400,
+       "two-sided-long-edge",
+       "monochrome"},
+      {"paper, sides and colour given",
+       {"Office", {{"sides", "one-sided"}, {"print-color-mode", "color"}}, "Letter"},
+       "Letter",
+       "Letter",
+       6600,
+       "one-sided",
+       "color"},
+      {"the queue's other way of two sides",
+       {"Office", {{"sides", "two-sided-short-edge"}}, "A4"},
+       "A4",
+       "A4",
+       7016,
+       "two-sided-short-edge",
+       "monochrome"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandInCups cups;
+    std::vector<std::string> asked;
+    cups.Asker = [&](const std::string& queue, const TChosenDots&, const TDestinationPaper& paper) {
+      asked.push_back(queue + " " + paper.Name);
+      TDestinationPage page{600, {}};
+      page.DefaultPaper = legal;
+      page.DefaultSides = "two-sided-long-edge";
+      page.Sides = {"one-sided", "two-sided-long-edge", "two-sided-short-edge"};
+      return page;
+    };
+    std::vector<TCupsRequest> requests;
+    cups.Sender = [&](const TCupsRequest& request) { requests.push_back(request); };
+    TQtPrintingService service(cups);
+    service.BeginCommand();
+    const TChosenPage page = service.ChooseQueue(c.choice);
+    EXPECT_EQ(page.Queue, "Office");
+    EXPECT_EQ(page.DotsPerInch, 600);
+    EXPECT_EQ(page.Height, c.pageHeight);
+    for (const char* title : {"First", "Second"}) {
+      std::unique_ptr<TSurface> job = service.StartJob(title);
+      job->NewPage();
+      job->Line(0, 0, 100, 100, 1);
+      job->Finish();
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"Office " + std::string(c.askedPaper)})
+        << "asked once for the command";
+    EXPECT_FALSE(service.Made()) << "Qt's printer was made";
+    ASSERT_EQ(requests.size(), 2u);
+    for (const TCupsRequest& request : requests) {
+      EXPECT_EQ(request.Queue, "Office");
+      EXPECT_EQ(Option(request, "media"), c.media);
+      EXPECT_EQ(Option(request, "sides"), c.sides);
+      EXPECT_EQ(Option(request, "print-color-mode"), c.colour);
+      EXPECT_EQ(Option(request, "copies"), "1");
+    }
+  }
+}
+
+// Sides that the queue does not print are refused before anything is drawn, in one message;
+// printed, they would go one-sided, unasked.
+TEST(ChosenQueue, SidesTheQueueDoesNotPrintAreRefused) {
+  StandInCups cups;
+  cups.Asker = [](const std::string&, const TChosenDots&, const TDestinationPaper&) {
+    return TDestinationPage{600, {}};
+  };
+  int handedOver = 0;
+  cups.Sender = [&](const TCupsRequest&) { ++handedOver; };
+  TQtPrintingService service(cups);
+  service.BeginCommand();
+  try {
+    service.ChooseQueue({"Office", {{"sides", "two-sided-long-edge"}}, ""});
+    ADD_FAILURE() << "chosen";
+  } catch (const EPrinterError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Cannot print on the printer \"Office\": it does not print "
+                 "\"two-sided-long-edge\".");
+  }
+  EXPECT_EQ(handedOver, 0);
+  EXPECT_FALSE(service.Made());
 }
 
 }  // namespace

@@ -130,6 +130,52 @@ std::optional<TExactPaper> Paper(ppd_file_t* ppd, const std::string& name, int w
                      Written(size->bottom)};
 }
 
+// The paper the description marks (its default, or the instance's saved choice).
+std::optional<TDestinationPaper> MarkedPaper(ppd_file_t* ppd) {
+  ppd_choice_t* marked = ppdFindMarkedChoice(ppd, "PageSize");
+  ppd_size_t* size = marked != nullptr ? ppdPageSize(ppd, marked->choice) : nullptr;
+  if (size == nullptr || !SanePaper(*size)) {
+    return std::nullopt;
+  }
+  const double width = Written(size->width);
+  const double length = Written(size->length);
+  return TDestinationPaper{size->name, static_cast<int>(std::lround(width * kHundredthsPerPoint)),
+                           static_cast<int>(std::lround(length * kHundredthsPerPoint)), width,
+                           length};
+}
+
+// A Duplex choice by IPP's name for it; one-sided for any other name.
+std::string SidesOfDuplexChoice(const char* choice) {
+  if (SameName(choice, "DuplexNoTumble")) {
+    return "two-sided-long-edge";
+  }
+  if (SameName(choice, "DuplexTumble")) {
+    return "two-sided-short-edge";
+  }
+  return kOneSided;
+}
+
+// The sides of the marked Duplex choice, and of every choice that the printer's installed
+// options (a duplex unit it lacks) allow.
+void ReadSides(ppd_file_t* ppd, TPrinterDescription& description) {
+  ppd_option_t* duplex = ppdFindOption(ppd, "Duplex");
+  if (duplex == nullptr) {
+    return;
+  }
+  for (int i = 0; i < duplex->num_choices; ++i) {
+    const char* choice = duplex->choices[i].choice;
+    const std::string sides = SidesOfDuplexChoice(choice);
+    if (ppdInstallableConflict(ppd, "Duplex", choice) == 0 &&
+        std::find(description.Sides.begin(), description.Sides.end(), sides) ==
+            description.Sides.end()) {
+      description.Sides.push_back(sides);
+    }
+  }
+  if (ppd_choice_t* marked = ppdFindMarkedChoice(ppd, "Duplex")) {
+    description.DefaultSides = SidesOfDuplexChoice(marked->choice);
+  }
+}
+
 // The description's choice for black ink, else for grey.
 std::string BlackChoice(ppd_file_t* ppd) {
   ppd_option_t* model = ppdFindOption(ppd, "ColorModel");
@@ -236,7 +282,14 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
   ppdMarkDefaults(ppd);
   cupsMarkOptions(ppd, dest->num_options, dest->options);
   TPrinterDescription description;
-  description.Paper = Paper(ppd, paper, width, length);
+  description.MarkedPaper = MarkedPaper(ppd);
+  if (paper.empty() && description.MarkedPaper) {
+    description.Paper = Paper(ppd, description.MarkedPaper->Name, description.MarkedPaper->Width,
+                              description.MarkedPaper->Length);
+  } else {
+    description.Paper = Paper(ppd, paper, width, length);
+  }
+  ReadSides(ppd, description);
   ppd_option_t* resolution = ppdFindOption(ppd, "Resolution");
   ppd_option_t* quality = ppdFindOption(ppd, "cupsPrintQuality");
   description.ResolutionChoices = resolution != nullptr;

@@ -25,6 +25,10 @@ struct TPrinterDescription {
   std::string Raster;              // the PWG raster type it passes to the printer, if any
   // Where its driver takes CUPS raster: the description, kept for the jobs' page headers.
   std::shared_ptr<TRasterDriver> Driver = {};
+  std::optional<TDestinationPaper> MarkedPaper;  // its marked paper, where it is one
+  // Its marked Duplex choice and those that its installed options allow, by IPP's names.
+  std::string DefaultSides = kOneSided;
+  std::vector<std::string> Sides = {kOneSided};
 };
 
 // The page header that the description's driver asks of a job with these options (the
@@ -51,7 +55,8 @@ struct TDescribedOption {
 std::optional<TDescribedOption> ReadDescribedOption(const void* option);
 
 // Reads the description of the destination (its instance's saved options marked in it):
-// the paper by name, or else by size in hundredths of a millimetre; the dots per inch of the
+// the paper by name, or else by size in hundredths of a millimetre, or its marked paper where
+// no paper is named; the dots per inch of the
 // chosen resolution, else of the chosen print quality, else (without a Resolution option) of
 // the queue's own print quality, else of its marked Resolution, else of
 // its marked print quality (cupsPrintQuality's HWResolution), else its DefaultResolution.

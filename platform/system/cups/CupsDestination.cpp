@@ -140,6 +140,48 @@ std::optional<TPrintableMargins> Margins(http_t* http, cups_dest_t* dest, cups_d
   return TPrintableMargins{size.left, size.top, size.right, size.bottom};
 }
 
+// The queue's own default paper where it has no description that marks one: the printing
+// system's default for it, else A4.
+TDestinationPaper ReportedPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+  ipp_attribute_t* media =
+      info != nullptr ? cupsFindDestDefault(http, dest, info, "media") : nullptr;
+  const char* name = media != nullptr ? ippGetString(media, 0, nullptr) : nullptr;
+  const pwg_media_t* known = name != nullptr ? pwgMediaForPWG(name) : nullptr;
+  if (known == nullptr || known->width <= 0 || known->length <= 0) {
+    return DialogPaper(TPaper::A4);
+  }
+  for (const TPaper paper : {TPaper::A4, TPaper::Letter}) {
+    const TPaperSize size = PaperSize(paper);
+    if (known->width == size.Width * 10 && known->length == size.Height * 10) {
+      return DialogPaper(paper);
+    }
+  }
+  constexpr double kPointsPerHundredth = 72.0 / 2540.0;
+  return {known->ppd != nullptr ? known->ppd : known->pwg, known->width, known->length,
+          known->width * kPointsPerHundredth, known->length * kPointsPerHundredth};
+}
+
+// The sides the printing system reports of a queue that has no description.
+void ReportedSides(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, TDestinationPage& page) {
+  if (info == nullptr) {
+    return;
+  }
+  ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, "sides");
+  for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
+    const char* sides = ippGetString(supported, i, nullptr);
+    if (sides != nullptr &&
+        std::find(page.Sides.begin(), page.Sides.end(), sides) == page.Sides.end()) {
+      page.Sides.emplace_back(sides);
+    }
+  }
+  ipp_attribute_t* fallback = cupsFindDestDefault(http, dest, info, "sides");
+  const char* sides = fallback != nullptr ? ippGetString(fallback, 0, nullptr) : nullptr;
+  if (sides != nullptr &&
+      std::find(page.Sides.begin(), page.Sides.end(), sides) != page.Sides.end()) {
+    page.DefaultSides = sides;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -179,6 +221,38 @@ TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& ch
   return AskPrintingSystem(queue, chosen, paper);
 }
 
+TDestinationPaper DialogPaper(TPaper paper) {
+  const TPaperSize size = PaperSize(paper);
+  return {size.Name, size.Width * 10, size.Height * 10, static_cast<double>(size.WidthPoints),
+          static_cast<double>(size.HeightPoints)};
+}
+
+std::string DefaultDestination() {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              kTimeoutMilliseconds, nullptr);
+  if (http == nullptr) {
+    throw EPrinterError(
+        "Cannot print on the default printer: the printing system (CUPS) is not running or "
+        "cannot be reached.");
+  }
+  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+  const ipp_status_t status = cupsLastError();
+  httpClose(http);
+  if (dest == nullptr) {
+    throw EPrinterError("Cannot print on the default printer: " +
+                        (status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK
+                             ? std::string("the printing system has none")
+                             : CupsFailureReason()) +
+                        ".");
+  }
+  std::string name = dest->name;
+  if (dest->instance != nullptr) {
+    name += "/" + std::string(dest->instance);
+  }
+  cupsFreeDests(1, dest);
+  return name;
+}
+
 void CheckDestination(const std::string& queue) {
   const auto [http, dest] = Connect(queue);
   cupsFreeDests(1, dest);
@@ -203,12 +277,18 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
   }
   const std::optional<TPrinterDescription> described =
       ReadPrinterDescription(http, dest, asked, paper.Name, paper.Width, paper.Length);
+  TDestinationPage page;
+  TDestinationPaper used = paper;
+  if (used.Name.empty()) {
+    used = described && described->MarkedPaper ? *described->MarkedPaper
+                                               : ReportedPaper(http, dest, info);
+    page.DefaultPaper = used;
+  }
   const auto release = [&] {
     cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);
     httpClose(http);
   };
-  TDestinationPage page;
   // The description's resolution choice names the printer's true dots; CUPS reports a choice
   // in dots per centimetre as if it were dots per inch. Without such choices, the resolution
   // chosen is read as written.
@@ -232,7 +312,7 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
     dots = ReportedResolution(http, dest, info);
   }
   page.DotsPerInch = dots.value_or(kUnreportedDotsPerInch);
-  if (std::optional<TPrintableMargins> margins = Margins(http, dest, info, paper)) {
+  if (std::optional<TPrintableMargins> margins = Margins(http, dest, info, used)) {
     page.Margins = *margins;
   }
   if (described && described->Paper) {
@@ -243,6 +323,10 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
     page.BlackChoice = described->BlackChoice;
     page.Raster = described->Raster;
     page.Driver = described->Driver;
+    page.DefaultSides = described->DefaultSides;
+    page.Sides = described->Sides;
+  } else {
+    ReportedSides(http, dest, info, page);
   }
   release();
   return page;

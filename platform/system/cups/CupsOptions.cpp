@@ -3,6 +3,7 @@
 #include <QPrintEngine>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -39,29 +40,14 @@ void Set(std::vector<TCupsOption>& options, const std::string& name, const std::
   options.push_back({name, value});
 }
 
-std::string Sides(const QPageLayout& layout, QPrinter::DuplexMode duplex) {
-  switch (duplex) {
-    case QPrinter::DuplexNone:
-      return "one-sided";
-    case QPrinter::DuplexAuto:
-      return layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
-                                                           : "two-sided-short-edge";
-    case QPrinter::DuplexLongSide:
-      return "two-sided-long-edge";
-    case QPrinter::DuplexShortSide:
-      return "two-sided-short-edge";
-  }
-  return "one-sided";
-}
-
 }  // namespace
 
 bool ReservedCupsOption(const std::string& name) {
   return std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved);
 }
 
-std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const QPageLayout& layout,
-                                        QPrinter::DuplexMode duplex) {
+std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const std::string& media,
+                                        const std::string& sides) {
   std::vector<TCupsOption> options;
   for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2) {
     const std::string name = dialogOptions[i].toStdString();
@@ -69,15 +55,39 @@ std::vector<TCupsOption> CupsJobOptions(const QStringList& dialogOptions, const 
       Set(options, name, dialogOptions[i + 1].toStdString());
     }
   }
-  Set(options, "media", layout.pageSize().key().toStdString());
-  Set(options, "sides", Sides(layout, duplex));
-  if (layout.orientation() == QPageLayout::Landscape) {
-    // The PDF's pages are laid out wide already; CUPS is told so, as Qt itself tells it.
-    Set(options, "landscape", "");
-  }
+  Set(options, "media", media);
+  Set(options, "sides", sides);
   Set(options, "copies", "1");
   Set(options, "print-scaling", "none");
   return options;
+}
+
+std::string DuplexSides(QPrinter::DuplexMode duplex) {
+  switch (duplex) {
+    case QPrinter::DuplexNone:
+      return kOneSided;
+    case QPrinter::DuplexAuto:  // long edge: the pages are upright
+    case QPrinter::DuplexLongSide:
+      return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+      return "two-sided-short-edge";
+  }
+  return kOneSided;
+}
+
+TCupsJobSettings PrinterJobSettings(QPrinter& printer) {
+  TCupsJobSettings settings;
+  settings.Queue = printer.printerName().toStdString();
+  const QPageSize paper = printer.pageLayout().pageSize();
+  const QSizeF millimetres = paper.size(QPageSize::Millimeter);
+  const QSizeF points = paper.size(QPageSize::Point);
+  settings.Paper = {
+      paper.key().toStdString(), static_cast<int>(std::lround(millimetres.width() * 100)),
+      static_cast<int>(std::lround(millimetres.height() * 100)), points.width(), points.height()};
+  settings.Sides = DuplexSides(printer.duplex());
+  settings.Colour = printer.colorMode() == QPrinter::Color;
+  settings.DialogOptions = DialogCupsOptions(printer);
+  return settings;
 }
 
 QStringList DialogCupsOptions(QPrinter& printer) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the dialog (or the command line) chose that decides the printer's dots.
 struct TChosenDots {
@@ -37,6 +38,20 @@ struct TExactPaper {
   double Bottom = 0;
 };
 
+// A paper by the printer description's name for it ("A4", "Letter"); no name asks for the
+// queue's own default paper.
+struct TDestinationPaper {
+  std::string Name;
+  int Width = 0;  // hundredths of a millimetre, portrait
+  int Length = 0;
+  // The same in points, as exact as the paper's source gives it.
+  double WidthPoints = 0;
+  double LengthPoints = 0;
+};
+
+// IPP's name for printing on one side of the paper.
+inline constexpr char kOneSided[] = "one-sided";
+
 // A printer description whose driver takes CUPS raster (CupsDescription.h).
 struct TRasterDriver;
 
@@ -53,10 +68,11 @@ struct TDestinationPage {
   std::string Raster = {};
   // Where the queue's driver takes CUPS raster: its description, for each job's page header.
   std::shared_ptr<TRasterDriver> Driver = {};
-};
-
-struct TDestinationPaper {
-  std::string Name;  // the printer description's name for it ("A4", "Letter")
-  int Width = 0;     // hundredths of a millimetre, portrait
-  int Length = 0;
+  // The paper, where the queue's own default was asked for: its description's marked paper,
+  // else the printing system's default for the queue, else A4.
+  TDestinationPaper DefaultPaper = {};
+  // The sides it prints when a job asks none, and every way it prints (IPP's names, one-sided
+  // among them).
+  std::string DefaultSides = kOneSided;
+  std::vector<std::string> Sides = {kOneSided};
 };

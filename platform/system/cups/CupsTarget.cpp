@@ -1,7 +1,6 @@
 #include "CupsTarget.h"
 
 #include <QDir>
-#include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
@@ -68,24 +67,17 @@ class CupsSink : public TPdfSink {
   std::unique_ptr<TRemovedOnSignal> removedOnSignal_;  // a killed program leaves no PDF behind
 };
 
-TDestinationPaper Paper(const QPageSize& size) {
-  const QSizeF millimetres = size.size(QPageSize::Millimeter);
-  return {size.key().toStdString(), static_cast<int>(std::lround(millimetres.width() * 100)),
-          static_cast<int>(std::lround(millimetres.height() * 100))};
-}
-
 constexpr double kPointsPerInch = 72.0;
 constexpr double kPointsPerHundredth = 72.0 / 2540.0;
 
 // The paper and its printable area in points: the description's exact numbers, else the
-// printing system's margins (hundredths of a millimetre) on Qt's size of the paper.
-TExactPaper ExactPaper(const QPageSize& paper, const TDestinationPage& page) {
+// printing system's margins (hundredths of a millimetre) on the paper's own size.
+TExactPaper ExactPaper(const TDestinationPaper& paper, const TDestinationPage& page) {
   if (page.Exact) {
     return *page.Exact;
   }
-  const QSizeF points = paper.size(QPageSize::Point);
-  return {points.width(),
-          points.height(),
+  return {paper.WidthPoints,
+          paper.LengthPoints,
           page.Margins.Left * kPointsPerHundredth,
           page.Margins.Top * kPointsPerHundredth,
           page.Margins.Right * kPointsPerHundredth,
@@ -134,71 +126,70 @@ TDotPageGeometry WholeDotGeometry(const TExactPaper& paper, int dotsPerInch) {
   return geometry;
 }
 
-QPageLayout PrintableLayout(const QPageSize& paper, const TPrintableMargins& margins) {
-  // Upright: a sheet is drawn as it lies on the printer's paper.
-  const QMarginsF millimetres(margins.Left / 100.0, margins.Top / 100.0, margins.Right / 100.0,
-                              margins.Bottom / 100.0);
-  return QPageLayout(paper, QPageLayout::Portrait, millimetres, QPageLayout::Millimeter);
-}
-
 // The printing system's answer for the queue, the dots chosen and the paper, and the page of
 // whole dots worked out from it.
 struct TCupsTarget::TQueueAnswer {
   std::string Queue;
   TChosenDots Chosen;
-  TDestinationPaper Paper;
+  TDestinationPaper Asked;  // as the settings asked for it
+  TDestinationPaper Paper;  // the paper printed on: the queue's default, where none was asked
   TDestinationPage Page;
   TDotPageGeometry Geometry;
 
   bool Answers(const std::string& queue, const TChosenDots& chosen,
                const TDestinationPaper& paper) const {
     return Queue == queue && Chosen.Resolution == chosen.Resolution &&
-           Chosen.Quality == chosen.Quality && Paper.Name == paper.Name &&
-           Paper.Width == paper.Width && Paper.Length == paper.Length;
+           Chosen.Quality == chosen.Quality && Asked.Name == paper.Name &&
+           Asked.Width == paper.Width && Asked.Length == paper.Length;
   }
 };
 
-TCupsTarget::TCupsTarget(QPrinter& printer, std::string queue, TCupsQueues& cups)
-    : printer_(printer), queue_(std::move(queue)), cups_(cups) {}
+TCupsTarget::TCupsTarget(TCupsJobSettingsSource& settings, std::string queue, TCupsQueues& cups)
+    : settings_(settings), queue_(std::move(queue)), cups_(cups) {}
 
-const TCupsTarget::TQueueAnswer& TCupsTarget::Answer(const std::string& queue) {
-  const QPageSize paper = printer_.pageLayout().pageSize();
-  TChosenDots chosen = DialogChosenDots(DialogCupsOptions(printer_));
-  TDestinationPaper asked = Paper(paper);
+const TCupsTarget::TQueueAnswer& TCupsTarget::Answer(const TCupsJobSettings& settings) {
+  const std::string queue = queue_.empty() ? settings.Queue : queue_;
+  TChosenDots chosen = DialogChosenDots(settings.DialogOptions);
   // Asked once a command: the dialog may have changed the printer, its paper or its resolution
   // since the last command, never within one.
-  if (answer_ == nullptr || !answer_->Answers(queue, chosen, asked)) {
+  if (answer_ == nullptr || !answer_->Answers(queue, chosen, settings.Paper)) {
     auto answer = std::make_shared<TQueueAnswer>();
-    answer->Page = cups_.Page(queue, chosen, asked);
-    answer->Geometry = WholeDotGeometry(ExactPaper(paper, answer->Page), answer->Page.DotsPerInch);
+    answer->Page = cups_.Page(queue, chosen, settings.Paper);
+    answer->Paper = settings.Paper.Name.empty() ? answer->Page.DefaultPaper : settings.Paper;
+    answer->Geometry =
+        WholeDotGeometry(ExactPaper(answer->Paper, answer->Page), answer->Page.DotsPerInch);
     answer->Queue = queue;
     answer->Chosen = std::move(chosen);
-    answer->Paper = std::move(asked);
+    answer->Asked = settings.Paper;
     answer_ = std::move(answer);
   }
   return *answer_;
 }
 
 TDotPageGeometry TCupsTarget::ChosenGeometry() {
-  return Answer(queue_.empty() ? printer_.printerName().toStdString() : queue_).Geometry;
+  return Answer(settings_.JobSettings()).Geometry;
+}
+
+std::vector<std::string> TCupsTarget::ChosenSides() {
+  return Answer(settings_.JobSettings()).Page.Sides;
 }
 
 std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
+  const TCupsJobSettings settings = settings_.JobSettings();
   TCupsRequest request;
-  request.Queue = queue_.empty() ? printer_.printerName().toStdString() : queue_;
+  request.Queue = queue_.empty() ? settings.Queue : queue_;
   if (request.Queue.empty()) {
     throw EPrinterError(
         "No printer is chosen: choose a printer or a PDF file in the print dialog.");
   }
   request.Title = title;
-  const QStringList dialogOptions = DialogCupsOptions(printer_);
-  const QPageSize paper = printer_.pageLayout().pageSize();
-  const TQueueAnswer& answer = Answer(request.Queue);
+  const QStringList& dialogOptions = settings.DialogOptions;
+  const TQueueAnswer& answer = Answer(settings);
   const TDestinationPage& page = answer.Page;
-  const QPageLayout layout = PrintableLayout(paper, page.Margins);
-  request.Options = CupsJobOptions(dialogOptions, layout, printer_.duplex());
+  request.Options = CupsJobOptions(dialogOptions, answer.Paper.Name,
+                                   settings.Sides.empty() ? page.DefaultSides : settings.Sides);
   // The sheets are black ink: colour only when the user asks for it.
-  const bool colour = printer_.colorMode() == QPrinter::Color;
+  const bool colour = settings.Colour;
   if (DialogCupsOption(dialogOptions, "print-color-mode").empty()) {
     request.Options.push_back({"print-color-mode", colour ? "color" : "monochrome"});
   }
@@ -210,7 +201,7 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
   if (!page.Raster.empty() && !colour) {
     // The printer's own raster, handed over as it prints it.
     geometry.Raster = page.Raster;
-    geometry.Media = paper.key().toStdString();
+    geometry.Media = answer.Paper.Name;
     request.Format = "image/pwg-raster";
   } else if (page.Driver && !colour) {
     // The driver's own CUPS raster, with the header its description asks for this job.

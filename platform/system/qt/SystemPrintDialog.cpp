@@ -239,6 +239,8 @@ bool TQtPrintingService::ExecuteDialog(int& copies, bool& collate) {
   const bool confirmed = dialog.exec() == QDialog::Accepted;
   qApp->removeEventFilter(&trimmer);
   if (confirmed) {
+    // The dialog's choice holds from now on, over a queue chosen without it.
+    ForgetChosenQueue();
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
       if (const std::optional<QPageSize> paper = PaperShownInProperties(dialog)) {
         printer.setPageSize(*paper);
