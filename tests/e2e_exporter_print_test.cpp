@@ -337,7 +337,8 @@ TEST_F(ExporterPrinting, PrintQualityAndColourChooseTheJob) {
 }
 
 // Each queue gets the pages in the form nearest its printer: its driver's CUPS raster, a
-// driverless printer's PWG raster, and the picture PDF for colour or where neither is taken.
+// driverless printer's PWG raster, an AirPrint printer's Apple raster, and the picture PDF for
+// colour or where none is taken.
 TEST_F(ExporterPrinting, EachQueueGetsThePagesAsItsPrinterTakesThem) {
   const struct {
     const char* name;
@@ -359,12 +360,22 @@ TEST_F(ExporterPrinting, EachQueueGetsThePagesAsItsPrinterTakesThem) {
        "application/pdf"},
       {"generic PostScript", PrivateCups::kGenericPostScriptQueue, {}, "application/pdf"},
       {"driverless", PrivateCups::kEverywhereQueue, {}, "image/pwg-raster"},
+      {"AirPrint", PrivateCups::kAirPrintQueue, {}, "image/urf"},
+      {"AirPrint, colour asked",
+       PrivateCups::kAirPrintQueue,
+       {"print-color-mode=color"},
+       "application/pdf"},
   };
   const std::string noDriverless = PrivateCups::EverywhereUnavailable();
+  const std::string noAirPrint = PrivateCups::AirPrintUnavailable();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.queue == std::string(PrivateCups::kEverywhereQueue) && !noDriverless.empty()) {
-      std::printf("not tried: %s\n", noDriverless.c_str());  // this CUPS cannot add one
+    const std::string unavailable =
+        c.queue == std::string(PrivateCups::kEverywhereQueue)
+            ? noDriverless
+            : (c.queue == std::string(PrivateCups::kAirPrintQueue) ? noAirPrint : "");
+    if (!unavailable.empty()) {
+      std::printf("not tried: %s\n", unavailable.c_str());  // this CUPS cannot add one
       continue;
     }
     ForgetEarlierJobs();

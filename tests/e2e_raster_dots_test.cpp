@@ -105,6 +105,14 @@ const RasterCase kEverywhereCases[] = {
      300, 1, 75, 75, 0, 0, 2475, 3225, 612, 792, "Letter", "monochrome", "Gray", "K"},
 };
 
+// An AirPrint printer as CUPS sets one up: the program hands over its own Apple raster (URF),
+// eight-bit grey, of the whole paper from its corner, where CUPS would otherwise render the
+// page itself and convert it.
+const RasterCase kAirPrintCases[] = {
+    {"AirPrint, A4 at Normal: 600 dpi", PrivateCups::kAirPrintQueue, TPaper::A4, 600, 1, 81, 150, 0,
+     0, 4880, 6865, 595, 841, "A4", "monochrome", "Gray", "sGray"},
+};
+
 const RasterCase& CaseOf(const char* queue) {
   for (const RasterCase& c : kExactA4Cases) {
     if (std::string(c.queue) == queue) {
@@ -255,6 +263,23 @@ TEST_F(RasterDots, OnADriverlessPrinterEveryDotIsTheProgramsOwn) {
     GTEST_SKIP() << reason;
   }
   for (const RasterCase& c : kEverywhereCases) {
+    UseQueue(c.queue);
+    EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
+    for (const TSheet sheet : kAllSheets) {
+      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
+      Prepare(c);
+      Session().AnswerDialog(1, true);
+      ClickPrint(sheet);
+      ExpectTheProgramsOwnDots(c, sheet);
+    }
+  }
+}
+
+TEST_F(RasterDots, OnAnAirPrintPrinterEveryDotIsTheProgramsOwn) {
+  if (const std::string reason = PrivateCups::AirPrintUnavailable(); !reason.empty()) {
+    GTEST_SKIP() << reason;
+  }
+  for (const RasterCase& c : kAirPrintCases) {
     UseQueue(c.queue);
     EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
     for (const TSheet sheet : kAllSheets) {

@@ -30,6 +30,7 @@ struct TDotPageGeometry {
   // raster (DotPagesRaster.h), on the paper of that name; empty for a picture PDF.
   std::string Raster = {};
   std::string Media = {};
+  bool AppleRaster = false;  // that raster written as Apple raster (URF), as AirPrint takes it
   // Where the pages go to the queue's driver as CUPS raster instead: the page header that the
   // driver's description asks for the job.
   std::shared_ptr<const cups_page_header2_s> DriverHeader = {};

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t kHeaderSize = 1796;
+constexpr std::size_t kAppleHeaderSize = 32;
 
 class Reader {
  public:
@@ -92,35 +93,62 @@ std::vector<CupsRasterPage> ReadCupsRaster(const std::string& file, std::string*
   const std::string sync = bytes.substr(0, 4);
   int version = 0;
   bool big = true;
-  if (sync == "RaSt" || sync == "tSaR") {
+  // Apple raster (URF), as an AirPrint printer takes it: rows packed as in version 2.
+  const bool apple = bytes.compare(0, 8, std::string("UNIRAST\0", 8)) == 0;
+  if (apple) {
+    version = 2;
+  } else if (sync == "RaSt" || sync == "tSaR") {
     version = 1;
   } else if (sync == "RaS2" || sync == "2SaR") {
     version = 2;
   } else if (sync == "RaS3" || sync == "3SaR") {
     version = 3;
   } else {
-    return fail("not a CUPS raster stream");
+    return fail("not a CUPS, PWG or Apple raster stream");
   }
-  big = sync[0] == 'R';
+  big = apple || sync[0] == 'R';
   Reader read(bytes, big);
+  if (apple) {
+    read.Skip(8);  // the rest of the sync word, and the page count (0 where unknown)
+  }
   std::vector<CupsRasterPage> pages;
-  while (read.Has(kHeaderSize)) {
+  while (read.Has(apple ? kAppleHeaderSize : kHeaderSize)) {
     const std::size_t h = read.At();
     CupsRasterPage page;
-    page.resolutionX = static_cast<int>(read.Word(h + 276));
-    page.resolutionY = static_cast<int>(read.Word(h + 280));
-    page.marginLeft = static_cast<int>(read.Word(h + 312));
-    page.marginBottom = static_cast<int>(read.Word(h + 316));
-    page.pageWidth = static_cast<int>(read.Word(h + 352));
-    page.pageLength = static_cast<int>(read.Word(h + 356));
-    page.width = static_cast<int>(read.Word(h + 372));
-    page.height = static_cast<int>(read.Word(h + 376));
-    page.bitsPerColor = static_cast<int>(read.Word(h + 384));
-    page.bitsPerPixel = static_cast<int>(read.Word(h + 388));
-    const std::size_t rowBytes = read.Word(h + 392);
-    const unsigned order = read.Word(h + 396);
-    page.colorSpace = static_cast<int>(read.Word(h + 400));
-    read.Skip(kHeaderSize);
+    std::size_t rowBytes = 0;
+    unsigned order = 0;
+    if (apple) {
+      // Bits a dot, its colour space (0 sGray, 1 sRGB), then width, height and dots per inch.
+      page.bitsPerPixel = static_cast<std::uint8_t>(bytes[h]);
+      page.colorSpace = bytes[h + 1] == 0 ? 18 : 19;
+      page.bitsPerColor = 8;
+      page.width = static_cast<int>(read.Word(h + 12));
+      page.height = static_cast<int>(read.Word(h + 16));
+      page.resolutionX = page.resolutionY = static_cast<int>(read.Word(h + 20));
+      if (page.resolutionX > 0) {
+        // The whole paper from its corner, in whole points as a page header counts them.
+        page.pageWidth = page.width * 72 / page.resolutionX;
+        page.pageLength = page.height * 72 / page.resolutionY;
+      }
+      rowBytes = static_cast<std::size_t>(page.width) * (page.bitsPerPixel / 8);
+      read.Skip(kAppleHeaderSize);
+    }
+    if (!apple) {
+      page.resolutionX = static_cast<int>(read.Word(h + 276));
+      page.resolutionY = static_cast<int>(read.Word(h + 280));
+      page.marginLeft = static_cast<int>(read.Word(h + 312));
+      page.marginBottom = static_cast<int>(read.Word(h + 316));
+      page.pageWidth = static_cast<int>(read.Word(h + 352));
+      page.pageLength = static_cast<int>(read.Word(h + 356));
+      page.width = static_cast<int>(read.Word(h + 372));
+      page.height = static_cast<int>(read.Word(h + 376));
+      page.bitsPerColor = static_cast<int>(read.Word(h + 384));
+      page.bitsPerPixel = static_cast<int>(read.Word(h + 388));
+      rowBytes = read.Word(h + 392);
+      order = read.Word(h + 396);
+      page.colorSpace = static_cast<int>(read.Word(h + 400));
+      read.Skip(kHeaderSize);
+    }
     if (order != 0) {
       return fail("colours not chunked in one plane");
     }

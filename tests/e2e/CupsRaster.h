@@ -1,6 +1,7 @@
 #pragma once
-// CUPS raster as a printer receives it (version 1, 2 and 3 streams, either byte order): each
-// page's header and its dots, turned into ink or paper whatever the colour space.
+// CUPS raster as a printer receives it (version 1, 2 and 3 streams, either byte order; PWG
+// raster is version 2; Apple raster, URF, as AirPrint printers take it): each page's header and
+// its dots, turned into ink or paper whatever the colour space.
 
 #include <cstdint>
 #include <string>

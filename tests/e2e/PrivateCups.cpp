@@ -100,11 +100,23 @@ std::string Connect() {
   return "";
 }
 
-std::string EverywhereUnavailable() {
-  std::ifstream reason(kDir + "/everywhere-unavailable");
+namespace {
+
+std::string FirstLine(const std::string& file) {
+  std::ifstream reason(file);
   std::string line;
   std::getline(reason, line);
   return line;
+}
+
+}  // namespace
+
+std::string EverywhereUnavailable() {
+  return FirstLine(kDir + "/everywhere-unavailable");
+}
+
+std::string AirPrintUnavailable() {
+  return FirstLine(kDir + "/airprint-unavailable");
 }
 
 bool Run(const std::string& command) {
@@ -265,10 +277,11 @@ std::string DeliveredPdf(int id) {
 }
 
 std::string RasterFile(const std::string& queue) {
-  if (queue.rfind(kEverywhereQueue, 0) == 0) {
+  const bool airPrint = queue == kAirPrintQueue;
+  if (queue.rfind(kEverywhereQueue, 0) == 0 || airPrint) {
     // The printer keeps each document under its own job number: the one there. Beside it, the
     // empty output (.prn) of the command that stands for the printing.
-    const std::string folder = kDir + "/everywhere";
+    const std::string folder = kDir + (airPrint ? "/airprint" : "/everywhere");
     std::string received = folder + "/none";
     if (DIR* listing = opendir(folder.c_str())) {
       while (dirent* entry = readdir(listing)) {

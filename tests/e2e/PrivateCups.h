@@ -65,6 +65,10 @@ inline constexpr const char* kEverywhereQueue = "korvane-everywhere";
 inline constexpr const char* kEverywhereLetterQueue = "korvane-everywhere-letter";
 // Empty when the driverless queues were added; otherwise why the daemon's CUPS could not.
 std::string EverywhereUnavailable();
+// An AirPrint printer (ippeveprinter taking Apple raster, URF, and PWG raster) added likewise,
+// on A4; what it received last is RasterFile.
+inline constexpr const char* kAirPrintQueue = "korvane-airprint";
+std::string AirPrintUnavailable();
 
 // The daemon's folder, this test program's own, made anew on every start of the daemon.
 std::string Folder();

@@ -15,7 +15,7 @@
 # korvane-pdf does; korvane-raster-*, korvane-exact-a4-* (one a resolution), korvane-quality*
 # (dots by print quality only) and CUPS's generic korvane-generic-pwg and korvane-generic-ps take
 # raster or PostScript, kept in DIR/raster; korvane-everywhere* are a driverless printer of the
-# daemon's own (DIR/everywhere). Jobs and their documents are kept, so that tests can read the
+# daemon's own (DIR/everywhere), korvane-airprint an AirPrint one (DIR/airprint). Jobs and their documents are kept, so that tests can read the
 # attributes and the exact document of every job. When the daemon cannot be had, DIR/unavailable says why and
 # the tests that need it skip with that reason.
 set -euo pipefail
@@ -245,35 +245,43 @@ next_port() {
   tries=$((tries + 1))
 }
 
-# A driverless (IPP Everywhere) printer as users get one: CUPS's own ippeveprinter, taking PWG
-# raster on a free loopback port and keeping every document it receives in DIR/everywhere,
-# added with -m everywhere as korvane-everywhere (A4, Normal quality) and
-# korvane-everywhere-letter (Letter, Draft). Its DNS-SD client needs a message bus to reach: a
+# Driverless printers as users get them: CUPS's own ippeveprinter on a free loopback port,
+# keeping every document it receives. The IPP Everywhere one takes PWG raster alone
+# (DIR/everywhere), added with -m everywhere as korvane-everywhere (A4, Normal quality) and
+# korvane-everywhere-letter (Letter, Draft); the AirPrint one takes Apple raster (URF) beside it
+# (DIR/airprint), as korvane-airprint (A4). Their DNS-SD client needs a message bus to reach: a
 # private one in DIR, which registers nothing anywhere.
 start_everywhere_printer() {
-  local tool bus port pid true_command tries=0
+  local tool bus
   tool=$(command -v ippeveprinter || echo /usr/sbin/ippeveprinter)
   [ -x "$tool" ] || unavailable "ippeveprinter is not installed (package: cups-ipp-utils)"
   bus=$(command -v dbus-daemon || echo /usr/bin/dbus-daemon)
   [ -x "$bus" ] || unavailable "dbus-daemon is not installed (package: dbus-daemon)"
-  # Its TLS key and certificate in DIR too: by default, as root, it makes them in /etc/cups/ssl.
-  mkdir -p "$dir/everywhere" "$dir/everywhere-ssl"
   "$bus" --session --fork --nopidfile --print-pid=1 --address="unix:path=$dir/bus.sock" \
     > "$dir/bus.pid"
+  start_driverless_printer everywhere image/pwg-raster "Korvane Everywhere"
+  start_driverless_printer airprint image/pwg-raster,image/urf "Korvane AirPrint"
+}
+
+# start_driverless_printer NAME FORMATS TITLE: DIR/NAME.pid and DIR/NAME.port once it listens.
+start_driverless_printer() {
+  local name=$1 formats=$2 title=$3 port pid true_command tries=0
+  # Its TLS key and certificate in DIR too: by default, as root, it makes them in /etc/cups/ssl.
+  mkdir -p "$dir/$name" "$dir/$name-ssl"
   # Without a command for its documents, the printer pretends to print each for 5 to 15
   # seconds; one that does nothing finishes the job as soon as the document is in, kept (-k).
   true_command=$(type -P true)
   for _ in $(seq 1 20); do
     next_port
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock" setsid "$tool" -n localhost -p "$port" \
-      -r off -k -K "$dir/everywhere-ssl" -d "$dir/everywhere" -c "$true_command" \
-      -f image/pwg-raster -s 6000 "Korvane Everywhere" \
-      </dev/null >>"$dir/log/ippeveprinter.out" 2>&1 &
+      -r off -k -K "$dir/$name-ssl" -d "$dir/$name" -c "$true_command" \
+      -f "$formats" -s 6000 "$title" \
+      </dev/null >>"$dir/log/$name.out" 2>&1 &
     pid=$!
-    echo "$pid" > "$dir/everywhere.pid"
+    echo "$pid" > "$dir/$name.pid"
     for _ in $(seq 1 50); do
       if listens_on "$pid" "$port"; then
-        echo "$port" > "$dir/everywhere.port"
+        echo "$port" > "$dir/$name.port"
         return 0
       fi
       kill -0 "$pid" 2>/dev/null || break
@@ -314,9 +322,26 @@ add_everywhere_printers() {
     -o print-quality-default=3
 }
 
+add_airprint_printer() {
+  local uri
+  uri="ipp://localhost:$(cat "$dir/airprint.port")/ipp/print"
+  if ! lpadmin -p korvane-airprint -E -v "$uri" -m everywhere 2> "$dir/log/airprint.err"; then
+    grep -v deprecated "$dir/log/airprint.err" > "$dir/airprint-unavailable" || true
+    echo "CUPS made no description for the AirPrint printer" >> "$dir/airprint-unavailable"
+    lpadmin -x korvane-airprint 2>/dev/null || true
+    return 0
+  fi
+  for _ in $(seq 1 100); do
+    [ ! -f "$dir/ppd/korvane-airprint.ppd" ] || break
+    sleep 0.1
+  done
+  [ -f "$dir/ppd/korvane-airprint.ppd" ] || unavailable "no description was made for korvane-airprint"
+  lpadmin -p korvane-airprint -o PageSize=A4
+}
+
 stop_everywhere_printer() {
   local file
-  for file in "$dir/everywhere.pid" "$dir/bus.pid"; do
+  for file in "$dir/everywhere.pid" "$dir/airprint.pid" "$dir/bus.pid"; do
     if [ -f "$file" ]; then
       kill "$(cat "$file")" 2>/dev/null || true
       rm -f "$file"
@@ -385,6 +410,7 @@ case "$command" in
     add_raster_printers
     start_everywhere_printer
     add_everywhere_printers
+    add_airprint_printer
     ;;
   restart)
     [ -n "$dir" ] || { log "no daemon folder at $link"; exit 1; }

@@ -67,8 +67,8 @@ void CopyRow(const unsigned char* dots, int count, unsigned char* line, int offs
 
 }  // namespace
 
-TDotPagesRaster::TDotPagesRaster(TWriter write, std::string type, std::string media)
-    : write_(std::move(write)), type_(std::move(type)), media_(std::move(media)) {}
+TDotPagesRaster::TDotPagesRaster(TWriter write, std::string type, std::string media, bool apple)
+    : write_(std::move(write)), type_(std::move(type)), media_(std::move(media)), apple_(apple) {}
 
 TDotPagesRaster::TDotPagesRaster(TWriter write, cups_page_header2_t header, bool pwg)
     : write_(std::move(write)), header_(header), pwg_(pwg) {}
@@ -207,7 +207,7 @@ void TDotPagesRaster::AddPage(const TDotPageGeometry& page, const TRows& rows) {
     throw EPrinterError("The printer's raster cannot hold this page (" + type_ + ", " +
                         std::to_string(page.DotsPerInch) + " dpi).");
   }
-  Open(CUPS_RASTER_WRITE_PWG);
+  Open(apple_ ? CUPS_RASTER_WRITE_APPLE : CUPS_RASTER_WRITE_PWG);
   if (!cupsRasterWriteHeader2(raster_, &header)) {
     Check();
     throw EPrinterError("Could not write a page for the printer.");

@@ -1,7 +1,8 @@
 #pragma once
 // Internal to the platform: pages of one bit a dot as the printer's own raster, so that no
 // rasteriser stands between the program's dots and the printer's. libcups writes the stream:
-// PWG raster for a driverless printer, each page the whole paper from its corner; CUPS raster
+// PWG raster (or Apple raster, URF) for a driverless printer, each page the whole paper from its
+// corner; CUPS raster
 // for a driver that takes it, each page its printable area as the driver's header asks.
 
 #include <cups/raster.h>
@@ -18,8 +19,8 @@ class TDotPagesRaster {
   using TRows = TDotPagesPdf::TRows;
 
   // type: the printer's PWG raster type, "black_1" or "sgray_8"; media: the paper's name in
-  // the description ("A4"), else its size is looked up.
-  TDotPagesRaster(TWriter write, std::string type, std::string media);
+  // the description ("A4"), else its size is looked up. Written as Apple raster where apple.
+  TDotPagesRaster(TWriter write, std::string type, std::string media, bool apple = false);
   // CUPS raster with the driver's page header for every page; PWG raster where pwg.
   TDotPagesRaster(TWriter write, cups_page_header2_t header, bool pwg);
 
@@ -46,6 +47,7 @@ class TDotPagesRaster {
   std::string media_;
   std::optional<cups_page_header2_t> header_;
   bool pwg_ = false;
+  bool apple_ = false;
   cups_raster_t* raster_ = nullptr;
   std::exception_ptr failure_;
 };

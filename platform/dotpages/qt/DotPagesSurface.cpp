@@ -14,7 +14,7 @@ TDotPagesSurface::TDotPagesSurface(const std::string& title, const TDotPageGeome
   } else if (geometry_.Raster.empty()) {
     pdf_.emplace(write);
   } else {
-    raster_.emplace(write, geometry_.Raster, geometry_.Media);
+    raster_.emplace(write, geometry_.Raster, geometry_.Media, geometry_.AppleRaster);
   }
 }
 

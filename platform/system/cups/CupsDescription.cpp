@@ -176,6 +176,17 @@ void ReadSides(ppd_file_t* ppd, TPrinterDescription& description) {
   }
 }
 
+// Whether the description passes Apple raster (URF) to the printer as it is.
+bool PassesAppleRaster(ppd_file_t* ppd) {
+  for (ppd_attr_t* filter = ppdFindAttr(ppd, "cupsFilter2", nullptr); filter != nullptr;
+       filter = ppdFindNextAttr(ppd, "cupsFilter2", nullptr)) {
+    if (filter->value != nullptr && std::strncmp(filter->value, "image/urf image/urf ", 20) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The description's choice for black ink, else for grey.
 std::string BlackChoice(ppd_file_t* ppd) {
   ppd_option_t* model = ppdFindOption(ppd, "ColorModel");
@@ -340,6 +351,8 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
           models != nullptr && ppdFindChoice(models, "FastGray") != nullptr ? "black_1" : "sgray_8";
     }
   }
+  // An AirPrint printer's queue passes Apple raster (URF) straight to it.
+  description.AppleRaster = made && description.Raster.empty() && PassesAppleRaster(ppd);
   description.Monochrome = ppd->color_device == 0;
   if (description.Monochrome) {
     description.BlackChoice = BlackChoice(ppd);

@@ -23,6 +23,8 @@ struct TPrinterDescription {
   bool Monochrome = false;         // a black-and-white printer
   std::string BlackChoice;         // its own black or grey colour model, if it names one
   std::string Raster;              // the PWG raster type it passes to the printer, if any
+  // Whether it passes Apple raster (URF) to the printer, as an AirPrint printer's queue does.
+  bool AppleRaster = false;
   // Where its driver takes CUPS raster: the description, kept for the jobs' page headers.
   std::shared_ptr<TRasterDriver> Driver = {};
   std::optional<TDestinationPaper> MarkedPaper;  // its marked paper, where it is one

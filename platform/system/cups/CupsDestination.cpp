@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -61,32 +62,59 @@ std::optional<int> FinestIppDotsPerInch(ipp_attribute_t* attribute) {
   return finest;
 }
 
-// The finest of urf-supported's resolutions ("RS300-600").
+// The resolutions of one of urf-supported's keywords ("RS300-600"), in range; none for another.
+std::set<int> UrfResolutions(const char* value) {
+  std::set<int> resolutions;
+  if (std::strncmp(value, "RS", 2) != 0) {
+    return resolutions;
+  }
+  const char* at = value + 2;
+  const char* const end = value + std::strlen(value);
+  while (at < end) {
+    long long dpi = 0;
+    const std::from_chars_result read = std::from_chars(at, end, dpi);
+    if (read.ec != std::errc()) {
+      break;
+    }
+    if (const std::optional<int> inRange = PrinterDotsPerInch(dpi, dpi, false)) {
+      resolutions.insert(*inRange);
+    }
+    at = read.ptr;
+    if (at < end && *at == '-') {
+      ++at;
+    }
+  }
+  return resolutions;
+}
+
+// The finest of urf-supported's resolutions.
 std::optional<int> FinestUrfDotsPerInch(ipp_attribute_t* attribute) {
   std::optional<int> finest;
   for (int i = 0; attribute != nullptr && i < ippGetCount(attribute); ++i) {
     const char* value = ippGetString(attribute, i, nullptr);
-    if (value == nullptr || std::strncmp(value, "RS", 2) != 0) {
-      continue;
-    }
-    const char* at = value + 2;
-    const char* const end = value + std::strlen(value);
-    while (at < end) {
-      long long dpi = 0;
-      const std::from_chars_result read = std::from_chars(at, end, dpi);
-      if (read.ec != std::errc()) {
-        break;
-      }
-      if (const std::optional<int> inRange = PrinterDotsPerInch(dpi, dpi, false)) {
-        finest = std::max(finest.value_or(0), *inRange);
-      }
-      at = read.ptr;
-      if (at < end && *at == '-') {
-        ++at;
-      }
+    const std::set<int> resolutions = value != nullptr ? UrfResolutions(value) : std::set<int>{};
+    if (!resolutions.empty()) {
+      finest = std::max(finest.value_or(0), *resolutions.rbegin());
     }
   }
   return finest;
+}
+
+// Whether the queue takes Apple raster (URF) of eight-bit grey (W8) at dotsPerInch, as its
+// urf-supported says ("W8,RS300-600").
+bool TakesAppleGrey(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int dotsPerInch) {
+  ipp_attribute_t* urf = info != nullptr ? cupsFindDestSupported(http, dest, info, "urf") : nullptr;
+  bool grey = false;
+  bool dots = false;
+  for (int i = 0; urf != nullptr && i < ippGetCount(urf); ++i) {
+    const char* value = ippGetString(urf, i, nullptr);
+    if (value == nullptr) {
+      continue;
+    }
+    grey = grey || std::strcmp(value, "W8") == 0;
+    dots = dots || UrfResolutions(value).contains(dotsPerInch);
+  }
+  return grey && dots;
 }
 
 // What the printing system and the printer report, for a queue whose description is silent:
@@ -322,6 +350,11 @@ TDestinationPage AskPrintingSystem(const std::string& queue, const TChosenDots& 
     page.Monochrome = described->Monochrome;
     page.BlackChoice = described->BlackChoice;
     page.Raster = described->Raster;
+    if (described->AppleRaster && TakesAppleGrey(http, dest, info, page.DotsPerInch)) {
+      // Eight-bit grey in the printer's own Apple raster.
+      page.Raster = "sgray_8";
+      page.AppleRaster = true;
+    }
     page.Driver = described->Driver;
     page.DefaultSides = described->DefaultSides;
     page.Sides = described->Sides;

@@ -64,8 +64,9 @@ struct TDestinationPage {
   bool Monochrome = false;
   std::string BlackChoice = {};
   // The PWG raster type the printer takes itself ("black_1", "sgray_8"), where its queue passes
-  // PWG raster straight to it; empty otherwise.
+  // PWG raster straight to it, or Apple raster (URF) where AppleRaster; empty otherwise.
   std::string Raster = {};
+  bool AppleRaster = false;
   // Where the queue's driver takes CUPS raster: its description, for each job's page header.
   std::shared_ptr<TRasterDriver> Driver = {};
   // The paper, where the queue's own default was asked for: its description's marked paper,

@@ -4,6 +4,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 #include <utility>
 
@@ -202,7 +203,8 @@ std::unique_ptr<TSurface> TCupsTarget::StartJob(const std::string& title) {
     // The printer's own raster, handed over as it prints it.
     geometry.Raster = page.Raster;
     geometry.Media = answer.Paper.Name;
-    request.Format = "image/pwg-raster";
+    geometry.AppleRaster = page.AppleRaster;
+    request.Format = page.AppleRaster ? "image/urf" : "image/pwg-raster";
   } else if (page.Driver && !colour) {
     // The driver's own CUPS raster, with the header its description asks for this job.
     std::optional<cups_page_header2_t> header = RasterDriverHeader(*page.Driver, request.Options);
