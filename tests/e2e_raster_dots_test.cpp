@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,6 +182,21 @@ class RasterDots : public RealPrinting {
     std::filesystem::remove(PrivateCups::RasterFile(c.queue));
   }
 
+  // Each sheet printed on each case's queue as it is set up, its dots those of the queue.
+  void PrintEverySheetOnTheQueuesDefaults(std::span<const RasterCase> cases) {
+    for (const RasterCase& c : cases) {
+      UseQueue(c.queue);
+      EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
+      for (const TSheet sheet : kAllSheets) {
+        SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
+        Prepare(c);
+        Session().AnswerDialog(1, true);
+        ClickPrint(sheet);
+        ExpectTheProgramsOwnDots(c, sheet);
+      }
+    }
+  }
+
   // The one job the command made reached the printer as the case says, every dot of every page
   // as the program's own picture has it.
   void ExpectTheProgramsOwnDots(const RasterCase& c, TSheet sheet) {
@@ -262,34 +278,14 @@ TEST_F(RasterDots, OnADriverlessPrinterEveryDotIsTheProgramsOwn) {
   if (const std::string reason = PrivateCups::EverywhereUnavailable(); !reason.empty()) {
     GTEST_SKIP() << reason;
   }
-  for (const RasterCase& c : kEverywhereCases) {
-    UseQueue(c.queue);
-    EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
-    for (const TSheet sheet : kAllSheets) {
-      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
-      Prepare(c);
-      Session().AnswerDialog(1, true);
-      ClickPrint(sheet);
-      ExpectTheProgramsOwnDots(c, sheet);
-    }
-  }
+  PrintEverySheetOnTheQueuesDefaults(kEverywhereCases);
 }
 
 TEST_F(RasterDots, OnAnAirPrintPrinterEveryDotIsTheProgramsOwn) {
   if (const std::string reason = PrivateCups::AirPrintUnavailable(); !reason.empty()) {
     GTEST_SKIP() << reason;
   }
-  for (const RasterCase& c : kAirPrintCases) {
-    UseQueue(c.queue);
-    EXPECT_EQ(DeviceResolution(), c.dotsPerInch) << c.name;
-    for (const TSheet sheet : kAllSheets) {
-      SCOPED_TRACE(std::string(c.name) + ", " + SheetName(sheet));
-      Prepare(c);
-      Session().AnswerDialog(1, true);
-      ClickPrint(sheet);
-      ExpectTheProgramsOwnDots(c, sheet);
-    }
-  }
+  PrintEverySheetOnTheQueuesDefaults(kAirPrintCases);
 }
 
 // On a queue whose dots only print quality sets, the sheet is drawn at the quality's dots: the
