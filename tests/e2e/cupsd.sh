@@ -160,13 +160,15 @@ Label 1
 TitlePref 1
 CONF
   else
-    # The system's filters and helpers, with our PDF backend in place of the system's backends.
+    # The system's filters and helpers, with our PDF backend in place of the system's backends,
+    # and the system's ipp backend, which any user may run, for the driverless printers.
     printf 'SystemGroup %s\nServerBin %s\n' "$(id -gn)" "$dir/lib" >> "$dir/cups-files.conf"
     mkdir -p "$dir/lib/backend"
     for entry in /usr/lib/cups/*; do
       [ "$(basename "$entry")" = backend ] || ln -s "$entry" "$dir/lib/"
     done
     install -m 0755 "$here/pdf-backend.sh" "$dir/lib/backend/korvane"
+    [ ! -x /usr/lib/cups/backend/ipp ] || ln -s /usr/lib/cups/backend/ipp "$dir/lib/backend/ipp"
   fi
 }
 
