@@ -35,17 +35,22 @@ TChosenPage TQtPrintingService::ChooseQueue(const TQueueChoice& choice) {
     settings.DialogOptions << QString::fromStdString(option) << QString::fromStdString(value);
   }
   UseChosenQueue(settings);
-  TChosenPage page = ChosenPage();
-  // Sides the queue does not print would go one-sided, unasked: refused before anything is drawn.
-  const std::vector<std::string> sides = ChosenQueueSides();
-  if (!settings.Sides.empty() &&
-      std::find(sides.begin(), sides.end(), settings.Sides) == sides.end()) {
-    const std::string queue = settings.Queue;
+  try {
+    TChosenPage page = ChosenPage();
+    // Sides the queue does not print would go one-sided, unasked: refused before anything is
+    // drawn.
+    const std::vector<std::string> sides = ChosenQueueSides();
+    if (!settings.Sides.empty() &&
+        std::find(sides.begin(), sides.end(), settings.Sides) == sides.end()) {
+      throw EPrinterError("Cannot print on the printer " + QuotedFileName(settings.Queue) +
+                          ": it does not print \"" + settings.Sides + "\".");
+    }
+    return page;
+  } catch (const EPrinterError&) {
+    // No job goes to a queue that could not be chosen.
     ForgetChosenQueue();
-    throw EPrinterError("Cannot print on the printer " + QuotedFileName(queue) +
-                        ": it does not print \"" + settings.Sides + "\".");
+    throw;
   }
-  return page;
 }
 
 bool TQtPrintingService::HeldBackOption(const std::string& name) const {
