@@ -176,11 +176,14 @@ void ReadSides(ppd_file_t* ppd, TPrinterDescription& description) {
   }
 }
 
-// Whether the description passes Apple raster (URF) to the printer as it is.
-bool PassesAppleRaster(ppd_file_t* ppd) {
+// Whether the description passes documents of that format ("image/urf") to the printer as they
+// are: a cupsFilter2 line from the format to itself.
+bool PassesThrough(ppd_file_t* ppd, const std::string& format) {
+  const std::string unchanged = format + " " + format + " ";
   for (ppd_attr_t* filter = ppdFindAttr(ppd, "cupsFilter2", nullptr); filter != nullptr;
        filter = ppdFindNextAttr(ppd, "cupsFilter2", nullptr)) {
-    if (filter->value != nullptr && std::strncmp(filter->value, "image/urf image/urf ", 20) == 0) {
+    if (filter->value != nullptr &&
+        std::strncmp(filter->value, unchanged.c_str(), unchanged.size()) == 0) {
       return true;
     }
   }
@@ -341,18 +344,13 @@ std::optional<TPrinterDescription> ReadPrinterDescription(http_t* http, cups_des
   }
   // A driverless printer's queue passes PWG raster straight to it: pages go as that raster, one
   // bit a dot where it takes that, else eight-bit grey.
-  for (ppd_attr_t* filter = ppdFindAttr(ppd, "cupsFilter2", nullptr);
-       made && filter != nullptr && description.Raster.empty();
-       filter = ppdFindNextAttr(ppd, "cupsFilter2", nullptr)) {
-    if (filter->value != nullptr &&
-        std::strncmp(filter->value, "image/pwg-raster image/pwg-raster ", 34) == 0) {
-      ppd_option_t* models = ppdFindOption(ppd, "ColorModel");
-      description.Raster =
-          models != nullptr && ppdFindChoice(models, "FastGray") != nullptr ? "black_1" : "sgray_8";
-    }
+  if (made && PassesThrough(ppd, "image/pwg-raster")) {
+    ppd_option_t* models = ppdFindOption(ppd, "ColorModel");
+    description.Raster =
+        models != nullptr && ppdFindChoice(models, "FastGray") != nullptr ? "black_1" : "sgray_8";
   }
   // An AirPrint printer's queue passes Apple raster (URF) straight to it.
-  description.AppleRaster = made && description.Raster.empty() && PassesAppleRaster(ppd);
+  description.AppleRaster = made && description.Raster.empty() && PassesThrough(ppd, "image/urf");
   description.Monochrome = ppd->color_device == 0;
   if (description.Monochrome) {
     description.BlackChoice = BlackChoice(ppd);

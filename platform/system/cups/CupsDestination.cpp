@@ -222,12 +222,19 @@ EPrinterError Refused(const std::string& queue, const std::string& reason) {
                        ".");
 }
 
+constexpr char kUnreachable[] = "the printing system (CUPS) is not running or cannot be reached";
+
+// Why the printing system gave no destination: missing where it answered that it has none.
+std::string NoDestinationReason(ipp_status_t status, const std::string& missing) {
+  return status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK ? missing
+                                                                         : CupsFailureReason();
+}
+
 // A connection to the printing system and the queue there, each released by the caller.
 std::pair<http_t*, cups_dest_t*> Connect(const std::string& queue) {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              kTimeoutMilliseconds, nullptr);
+  http_t* http = ConnectToPrintingSystem();
   if (http == nullptr) {
-    throw Refused(queue, "the printing system (CUPS) is not running or cannot be reached");
+    throw Refused(queue, kUnreachable);
   }
   const auto [name, instance] = Split(queue);
   cups_dest_t* dest =
@@ -235,9 +242,7 @@ std::pair<http_t*, cups_dest_t*> Connect(const std::string& queue) {
   if (dest == nullptr) {
     const ipp_status_t status = cupsLastError();
     httpClose(http);
-    throw Refused(queue, status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK
-                             ? "the printing system has no such printer"
-                             : CupsFailureReason());
+    throw Refused(queue, NoDestinationReason(status, "the printing system has no such printer"));
   }
   return {http, dest};
 }
@@ -255,22 +260,22 @@ TDestinationPaper DialogPaper(TPaper paper) {
           static_cast<double>(size.HeightPoints)};
 }
 
+http_t* ConnectToPrintingSystem() {
+  return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                      kTimeoutMilliseconds, nullptr);
+}
+
 std::string DefaultDestination() {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              kTimeoutMilliseconds, nullptr);
+  constexpr char kDefault[] = "Cannot print on the default printer: ";
+  http_t* http = ConnectToPrintingSystem();
   if (http == nullptr) {
-    throw EPrinterError(
-        "Cannot print on the default printer: the printing system (CUPS) is not running or "
-        "cannot be reached.");
+    throw EPrinterError(kDefault + std::string(kUnreachable) + ".");
   }
   cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
   const ipp_status_t status = cupsLastError();
   httpClose(http);
   if (dest == nullptr) {
-    throw EPrinterError("Cannot print on the default printer: " +
-                        (status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_OK
-                             ? std::string("the printing system has none")
-                             : CupsFailureReason()) +
+    throw EPrinterError(kDefault + NoDestinationReason(status, "the printing system has none") +
                         ".");
   }
   std::string name = dest->name;

@@ -4,6 +4,8 @@
 // (CupsPage.h). Plain-word reasons for
 // libcups's failures, for the messages that name the printer.
 
+#include <cups/cups.h>
+
 #include <string>
 
 #include "CupsPage.h"
@@ -28,6 +30,10 @@ TDestinationPage DestinationPage(const std::string& queue, const TChosenDots& ch
 // A4 or Letter by name, in hundredths of a millimetre and in whole points, as the print dialog
 // gives them.
 TDestinationPaper DialogPaper(TPaper paper);
+
+// A connection to the printing system's server, closed by the caller; nullptr where it cannot
+// be reached.
+http_t* ConnectToPrintingSystem();
 
 // The printing system's default destination, as a queue is named ("Office", "Office/duplex"):
 // the user's own choice (lpoptions, LPDEST, PRINTER) before the server's. Raises EPrinterError

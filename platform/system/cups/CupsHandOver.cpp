@@ -25,9 +25,7 @@ std::string LastError() {
 // One connection to the scheduler for the whole hand-over.
 class Connection {
  public:
-  Connection()
-      : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                           kTimeoutMilliseconds, nullptr)) {}
+  Connection() : http_(ConnectToPrintingSystem()) {}
   ~Connection() { httpClose(http_); }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -35,7 +33,6 @@ class Connection {
   http_t* Http() const { return http_; }
 
  private:
-  static constexpr int kTimeoutMilliseconds = 30000;
   http_t* http_;
 };
 

@@ -4,7 +4,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <tuple>
 #include <utility>
 
